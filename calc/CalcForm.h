@@ -1,0 +1,96 @@
+#pragma once
+// The calculator window's logic: the handlers of the pad, the timer and the
+// form, written once against the platform seam so that the Windows program
+// and the headless pad tool run the same code.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "calc/Keywords.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/FormWindow.h"
+#include "platform/Locale.h"
+#include "platform/Pad.h"
+#include "platform/Registry.h"
+#include "platform/Taskbar.h"
+#include "platform/Timer.h"
+#include "platform/VersionInfo.h"
+
+namespace numbrook {
+
+constexpr int kVkReturn = 13;
+constexpr int kVkEquals = 187;  // VK_OEM_PLUS: the key that carries "="
+
+// Everything the calculator reaches outside itself. Not owned.
+struct CalcHost {
+  FormWindow& window;
+  Pad& memo1;
+  Timer& timer1;
+  Registry& registry;
+  Dialogs& dialogs;
+  Clock& clock;
+  Taskbar& taskbar;
+  const Locale& locale;
+  const VersionInfo& version;
+};
+
+class TCalcForm {
+ public:
+  explicit TCalcForm(CalcHost host);
+  ~TCalcForm();
+
+  // Handlers, wired by the platform in the order of the pad's key events:
+  // key down, key press, the pad's own insertion, key up.
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void Memo1KeyDown(int key);
+  void Memo1KeyPress(char32_t key);
+  void Memo1KeyUp(int key);
+  void Memo1MouseMove();
+  void Timer1Timer();
+
+  // Appends a line at the end of the pad and moves the caret there.
+  void AppendLine(const std::string& line);
+
+  // Settings key (relative to HKEY_LOCAL_MACHINE).
+  static constexpr const char* kSettingsKey = "Software\\Numbrook";
+  void SaveFormBounds();
+  void LoadFormBounds();
+
+  void HideTaskBar();
+  void ShowTaskBar();
+  std::string WeekDayName(int dayOfWeek) const;
+
+  void WriteHelpText();
+  void WriteAboutText();
+
+  const std::string& ResultText() const { return FResultText; }
+  const std::string& RejectedText() const { return FRejectedText; }
+
+  // The design caption, GBK: "柚石文本计算器 ".
+  static const char kDesignCaption[];
+  // The application title, GBK: "柚石文本计算器".
+  static const char kApplicationTitle[];
+
+ private:
+  void EqualsOutputStep(int key);
+  void EnterCommandStep();
+  std::string ReadCommandToken() const;
+  void EnterFullScreen();
+  void LeaveFullScreen();
+  void WriteDateTimeLines(const std::string& word);
+  std::string TimeText(const LocalTime& now) const;
+
+  CalcHost host_;
+  std::unique_ptr<TokenList> FTokens;
+  std::string FResultText;
+  std::string FRejectedText;
+};
+
+// Free functions of the settings.
+std::string FontStyleToText(FontStyles style);
+FontStyles TextToFontStyle(const std::string& text);
+
+}  // namespace numbrook

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "calc/Keywords.h"
+
+namespace numbrook {
+
+// Reads the expression region before `caret` (bytes) of the pad text `text`
+// (GBK, CR LF) and splits it into tokens. Expression mode (commandMode false)
+// fills `rejected` with the dropped parts; command mode leaves at most the
+// last non-blank token. Never reads outside `text`.
+void CaptureTokens(TokenList& list, const std::string& text, std::size_t caret,
+                   std::string& rejected, bool commandMode);
+
+}  // namespace numbrook

@@ -1,0 +1,37 @@
+#pragma once
+// The settings store: one key below a fixed root, opened and closed within a
+// handler. Reads and writes fail with RegistryError carrying the message the
+// user would see ("Failed to get data for 'FrmTop'").
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace numbrook {
+
+class RegistryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Registry {
+ public:
+  virtual ~Registry() = default;
+
+  // True when the key can be opened for reading (closed again at once).
+  virtual bool KeyExists(const std::string& key) = 0;
+  // Opens the key with full access; `canCreate` creates it when missing.
+  // Returns whether a key is now open.
+  virtual bool OpenKey(const std::string& key, bool canCreate) = 0;
+  virtual void CloseKey() = 0;
+
+  // Missing value: "Failed to get data for '%s'"; not REG_DWORD: "Invalid data type for '%s'".
+  virtual std::int32_t ReadInteger(const std::string& name) = 0;
+  // Text up to its first zero byte; missing or empty gives ""; other types:
+  // "Invalid data type for '%s'".
+  virtual std::string ReadString(const std::string& name) = 0;
+  // Failure: "Failed to set data for '%s'".
+  virtual void WriteInteger(const std::string& name, std::int32_t value) = 0;
+  virtual void WriteString(const std::string& name, const std::string& value) = 0;
+};
+
+}  // namespace numbrook
