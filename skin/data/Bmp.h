@@ -30,7 +30,7 @@ public:
 
 // Limits that keep a hostile header from asking for absurd memory.
 constexpr int kMaxBmpDimension = 32767;
-constexpr std::int64_t kMaxBmpPixels = std::int64_t(1) << 26;  // 64 Mi pixels
+constexpr std::int64_t kMaxBmpPixels = std::int64_t(1) << 24;  // 16 Mi pixels
 
 struct TRGBQuad {
     std::uint8_t Blue = 0, Green = 0, Red = 0, Reserved = 0;
@@ -62,6 +62,11 @@ public:
     static TBitmap FromParts(int width, int height, int bpp, std::vector<TRGBQuad> palette,
                              std::vector<std::uint8_t> pixels);
 
+    // Channel masks (red, green, blue, alpha) of a 16- or 32-bit picture;
+    // all zero for the plain layouts (5-5-5, or blue, green, red, unused).
+    const std::array<std::uint32_t, 4>& Masks() const { return FMasks; }
+    void SetMasks(const std::array<std::uint32_t, 4>& masks) { FMasks = masks; }
+
     void Clear() { *this = TBitmap(); }
 
     // Reads one BMP file that starts at the stream's position; its length is
@@ -82,8 +87,6 @@ private:
     int FHeight = 0;
     int FBpp = 0;
     std::vector<TRGBQuad> FPalette;  // bpp <= 8
-    // Channel masks for 16 and 32 bits (red, green, blue, alpha); zero masks
-    // mean the plain layout (5-5-5 or B,G,R,x).
     std::array<std::uint32_t, 4> FMasks{};
     std::vector<std::uint8_t> FPixels;
 };

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace numbrook {
 
 class EStreamError : public std::runtime_error {
@@ -164,12 +168,14 @@ public:
             if (mode == TFileMode::fmCreate) throw EFCreateError(path);
             throw EFOpenError(path);
         }
-        // fopen of a folder succeeds on some C libraries; reads then fail.
-        if (mode == TFileMode::fmOpenRead && std::fseek(FFile, 0, SEEK_END) != 0) {
+#ifndef _WIN32
+        // The C library opens a folder for reading; its size and reads are junk.
+        struct stat st;
+        if (mode == TFileMode::fmOpenRead && (fstat(fileno(FFile), &st) != 0 || S_ISDIR(st.st_mode))) {
             std::fclose(FFile);
             throw EFOpenError(path);
         }
-        std::fseek(FFile, 0, SEEK_SET);
+#endif
     }
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;
