@@ -1,0 +1,110 @@
+// One list of fields per data class drives loading, saving and dumping.
+//
+// A class names each field once, in the order its keys are read; the key is
+// the field name in lower case unless given (one key is spelled differently
+// from its field). Readers, writers and the dump tool are visitors.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "skin/data/SkinIni.h"
+#include "skin/data/SkinValues.h"
+
+struct TskFieldName {
+  TskFieldName(const char* name) : Name(name) {}  // NOLINT: implicit on purpose
+  TskFieldName(const char* name, const char* key) : Name(name), Key(key) {}
+  std::string KeyText() const;
+  const char* Name;
+  const char* Key = nullptr;
+};
+
+class TskFieldVisitor {
+ public:
+  virtual ~TskFieldVisitor() = default;
+  // True when every field is wanted, not only those read from the description.
+  virtual bool AllFields() const { return false; }
+  virtual void String(TskFieldName f, std::string& v, const char* def = "") = 0;
+  virtual void Integer(TskFieldName f, int32_t& v, int32_t def = 0) = 0;
+  virtual void Color(TskFieldName f, TColor& v, TColor def = 0) = 0;
+  virtual void PictureIndex(TskFieldName f, int32_t& v) = 0;  // default -1
+  virtual void Flag(TskFieldName f, bool& v) = 0;
+  virtual void Rect(TskFieldName f, TRect& v) = 0;
+  virtual void Point(TskFieldName f, TPoint& v) = 0;
+  virtual void FontStyle(TskFieldName f, TFontStyles& v) = 0;
+  virtual void Alignment(TskFieldName f, TAlignment& v) = 0;
+  virtual void MorphKind(TskFieldName f, TMorphKind& v) = 0;
+  virtual void StretchType(TskFieldName f, TStretchType& v) = 0;
+  virtual void InActiveEffect(TskFieldName f, TInActiveEffect& v) = 0;
+  virtual void Command(TskFieldName f, TStdCommand& v) = 0;
+};
+
+// Reads each field from one section with the readers of its kind.
+class TskIniFieldReader : public TskFieldVisitor {
+ public:
+  TskIniFieldReader(const TskSkinIni& ini, std::string_view section) : FIni(ini), FSection(section) {}
+  void String(TskFieldName f, std::string& v, const char* def) override;
+  void Integer(TskFieldName f, int32_t& v, int32_t def) override;
+  void Color(TskFieldName f, TColor& v, TColor def) override;
+  void PictureIndex(TskFieldName f, int32_t& v) override;
+  void Flag(TskFieldName f, bool& v) override;
+  void Rect(TskFieldName f, TRect& v) override;
+  void Point(TskFieldName f, TPoint& v) override;
+  void FontStyle(TskFieldName f, TFontStyles& v) override;
+  void Alignment(TskFieldName f, TAlignment& v) override;
+  void MorphKind(TskFieldName f, TMorphKind& v) override;
+  void StretchType(TskFieldName f, TStretchType& v) override;
+  void InActiveEffect(TskFieldName f, TInActiveEffect& v) override;
+  void Command(TskFieldName f, TStdCommand& v) override;
+
+ private:
+  const TskSkinIni& FIni;
+  std::string_view FSection;
+};
+
+// Writes each field into one section in the text form its reader takes back.
+class TskIniFieldWriter : public TskFieldVisitor {
+ public:
+  TskIniFieldWriter(TskSkinIni& ini, std::string_view section) : FIni(ini), FSection(section) {}
+  void String(TskFieldName f, std::string& v, const char* def) override;
+  void Integer(TskFieldName f, int32_t& v, int32_t def) override;
+  void Color(TskFieldName f, TColor& v, TColor def) override;
+  void PictureIndex(TskFieldName f, int32_t& v) override;
+  void Flag(TskFieldName f, bool& v) override;
+  void Rect(TskFieldName f, TRect& v) override;
+  void Point(TskFieldName f, TPoint& v) override;
+  void FontStyle(TskFieldName f, TFontStyles& v) override;
+  void Alignment(TskFieldName f, TAlignment& v) override;
+  void MorphKind(TskFieldName f, TMorphKind& v) override;
+  void StretchType(TskFieldName f, TStretchType& v) override;
+  void InActiveEffect(TskFieldName f, TInActiveEffect& v) override;
+  void Command(TskFieldName f, TStdCommand& v) override;
+
+ private:
+  TskSkinIni& FIni;
+  std::string_view FSection;
+};
+
+// Hands every field to a callback as (field name, value text), values in the
+// description's own notation: rectangles 'l,t,r,b', points 'x,y', flags 0/1,
+// numbers in signed decimal, enumerations as their words.
+class TskFieldTextVisitor : public TskFieldVisitor {
+ public:
+  bool AllFields() const override { return true; }
+  virtual void Field(const char* name, const std::string& text) = 0;
+
+  void String(TskFieldName f, std::string& v, const char* def) override;
+  void Integer(TskFieldName f, int32_t& v, int32_t def) override;
+  void Color(TskFieldName f, TColor& v, TColor def) override;
+  void PictureIndex(TskFieldName f, int32_t& v) override;
+  void Flag(TskFieldName f, bool& v) override;
+  void Rect(TskFieldName f, TRect& v) override;
+  void Point(TskFieldName f, TPoint& v) override;
+  void FontStyle(TskFieldName f, TFontStyles& v) override;
+  void Alignment(TskFieldName f, TAlignment& v) override;
+  void MorphKind(TskFieldName f, TMorphKind& v) override;
+  void StretchType(TskFieldName f, TStretchType& v) override;
+  void InActiveEffect(TskFieldName f, TInActiveEffect& v) override;
+  void Command(TskFieldName f, TStdCommand& v) override;
+};
