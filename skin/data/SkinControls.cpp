@@ -1,5 +1,7 @@
 #include "skin/data/SkinControls.h"
 
+namespace numbrook {
+
 void TskDataSkinControl::LoadFromIni(const TskSkinIni& ini) {
   TskIniFieldReader reader(ini, IDName);
   Fields(reader);
@@ -521,3 +523,5 @@ std::unique_ptr<TskDataSkinControl> skCreateSkinControl(std::string_view kind, s
   if (kind == "slider") return std::make_unique<TskDataSkinSlider>(std::move(idName));
   return nullptr;
 }
+
+}  // namespace numbrook

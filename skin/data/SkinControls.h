@@ -11,6 +11,8 @@
 #include "skin/data/SkinIni.h"
 #include "skin/data/SkinValues.h"
 
+namespace numbrook {
+
 class TskDataSkinControl {
  public:
   explicit TskDataSkinControl(std::string idName) : IDName(std::move(idName)) {}
@@ -652,3 +654,5 @@ class TskDataSkinSlider : public TskDataSkinControl {
 // The control of a [SKINCONTROLS] kind word ("panel", "scrollbar", ...), or
 // nullptr for a word that is not a kind.
 std::unique_ptr<TskDataSkinControl> skCreateSkinControl(std::string_view kind, std::string idName);
+
+}  // namespace numbrook

@@ -1,5 +1,7 @@
 #include "skin/data/SkinFields.h"
 
+namespace numbrook {
+
 std::string TskFieldName::KeyText() const {
   if (Key) return Key;
   std::string key(Name);
@@ -90,3 +92,5 @@ void TskFieldTextVisitor::InActiveEffect(TskFieldName f, TInActiveEffect& v) {
   Field(f.Name, skInActiveEffectWord(v));
 }
 void TskFieldTextVisitor::Command(TskFieldName f, TStdCommand& v) { Field(f.Name, skCommandWord(v)); }
+
+}  // namespace numbrook

@@ -12,6 +12,8 @@
 #include "skin/data/SkinIni.h"
 #include "skin/data/SkinValues.h"
 
+namespace numbrook {
+
 struct TskFieldName {
   TskFieldName(const char* name) : Name(name) {}  // NOLINT: implicit on purpose
   TskFieldName(const char* name, const char* key) : Name(name), Key(key) {}
@@ -108,3 +110,5 @@ class TskFieldTextVisitor : public TskFieldVisitor {
   void InActiveEffect(TskFieldName f, TInActiveEffect& v) override;
   void Command(TskFieldName f, TStdCommand& v) override;
 };
+
+}  // namespace numbrook

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+namespace numbrook {
+
 namespace {
 
 inline bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
@@ -237,3 +239,5 @@ void TskSkinIni::EraseSection(std::string_view section) {
   }
   if (FSections.size() != before) Reindex();
 }
+
+}  // namespace numbrook

@@ -23,6 +23,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace numbrook {
+
 // Case-insensitive (ASCII letters, GBK-aware) hashing and comparison of names.
 struct TskIniNameHash {
   std::size_t operator()(const std::string& s) const noexcept;
@@ -92,3 +94,5 @@ class TskSkinIni {
   std::vector<NameIndex> FKeyIndex;  // one per section: key -> entry index of its last occurrence
   NameIndex FSectionIndex;           // name -> index of its last occurrence
 };
+
+}  // namespace numbrook

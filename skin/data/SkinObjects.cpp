@@ -1,5 +1,7 @@
 #include "skin/data/SkinObjects.h"
 
+namespace numbrook {
+
 void TskDataSkinObject::LoadFromIni(const TskSkinIni& ini) {
   TskIniFieldReader reader(ini, IDName);
   Fields(reader);
@@ -166,3 +168,5 @@ std::unique_ptr<TskDataSkinObject> skCreateSkinObject(std::string_view kind, std
   if (kind == "userobject") return std::make_unique<TskDataUserObject>(std::move(idName));
   return nullptr;
 }
+
+}  // namespace numbrook

@@ -11,6 +11,8 @@
 #include "skin/data/SkinIni.h"
 #include "skin/data/SkinValues.h"
 
+namespace numbrook {
+
 class TskDataSkinObject {
  public:
   explicit TskDataSkinObject(std::string idName) : IDName(std::move(idName)) {}
@@ -201,3 +203,5 @@ class TskDataSkinAnimate : public TskDataSkinObject {
 // The object of a [SKINOBJECTS] kind word ("caption", "stdbutton", ...), or
 // nullptr for a word that is not a kind.
 std::unique_ptr<TskDataSkinObject> skCreateSkinObject(std::string_view kind, std::string idName);
+
+}  // namespace numbrook

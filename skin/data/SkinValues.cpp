@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace numbrook {
+
 namespace {
 
 // Splits at every ',' into exactly N fields of digits only.
@@ -193,3 +195,5 @@ void WritePoint(TskSkinIni& ini, std::string_view section, std::string_view key,
 void WriteFlag(TskSkinIni& ini, std::string_view section, std::string_view key, bool f) {
   ini.WriteString(section, key, f ? "1" : "0");
 }
+
+}  // namespace numbrook

@@ -13,6 +13,8 @@
 
 #include "skin/data/SkinIni.h"
 
+namespace numbrook {
+
 // Right and bottom are exclusive.
 struct TRect {
   int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
@@ -98,3 +100,5 @@ TStdCommand ReadCommand(const TskSkinIni& ini, std::string_view section, std::st
 void WriteRect(TskSkinIni& ini, std::string_view section, std::string_view key, const TRect& r);
 void WritePoint(TskSkinIni& ini, std::string_view section, std::string_view key, const TPoint& p);
 void WriteFlag(TskSkinIni& ini, std::string_view section, std::string_view key, bool f);
+
+}  // namespace numbrook
