@@ -1,0 +1,72 @@
+#pragma once
+// The calculator window as a Win32 object: the form, its panel and the pad's
+// edit control, wired to TCalcForm. The program's WinMain and the in-process
+// Windows tests both create it through this header.
+#include <windows.h>
+
+#include <memory>
+
+namespace numbrook {
+
+class TCalcForm;
+class Registry;
+class Dialogs;
+class Clock;
+class Taskbar;
+class Locale;
+class VersionInfo;
+
+// Services the calculator reaches; any left null get the real Windows ones.
+// Not owned: they must outlive the window.
+struct CalcServices {
+  Registry* registry = nullptr;
+  Dialogs* dialogs = nullptr;
+  Clock* clock = nullptr;
+  Taskbar* taskbar = nullptr;
+  const Locale* locale = nullptr;
+  const VersionInfo* version = nullptr;
+};
+
+struct CalcWindowOptions {
+  CalcServices services;
+  // Post WM_QUIT when the form is destroyed (the program's main window).
+  // Tests that run several windows in one thread turn this off.
+  bool quitOnClose = true;
+};
+
+// GBK "柚石文本计算器": error boxes carry it as their title.
+const char* ApplicationTitle();
+
+class CalcWindow {
+ public:
+  // Registers the window classes (once per process) and creates the form,
+  // hidden, at 222,177 with a 567x400 client area, the panel and the pad.
+  // Throws std::runtime_error when a window cannot be created.
+  explicit CalcWindow(HINSTANCE instance, CalcWindowOptions options = {});
+  // Destroys the window if it still exists (without running FormClose).
+  ~CalcWindow();
+  CalcWindow(const CalcWindow&) = delete;
+  CalcWindow& operator=(const CalcWindow&) = delete;
+
+  // The rest of the start-up: FormCreate (caption + version), show the form
+  // with `showCommand`, FormShow (settings). Errors escaping a handler go to
+  // the standard error box, as for every handler.
+  void Start(int showCommand = SW_SHOWNORMAL);
+
+  HWND FormHandle() const;   // top-level window, class "TCalcForm"
+  HWND PanelHandle() const;  // Panel1, fills the form's client area
+  HWND PadHandle() const;    // Memo1: the Unicode multi-line "EDIT" control
+  // True once the form has been destroyed (after a close request).
+  bool Closed() const;
+
+  TCalcForm& Form();
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// GetMessage/TranslateMessage/DispatchMessage until WM_QUIT; returns its code.
+int RunMessageLoop();
+
+}  // namespace numbrook
