@@ -1,0 +1,41 @@
+#include "skin/form/PixelOps.h"
+
+#include <algorithm>
+#include <cstring>
+
+
+namespace numbrook {
+
+void CopyPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, int x, int y) {
+  // Clip the source rectangle to the source, then the destination to dst.
+  int sx = from.Left, sy = from.Top, w = from.Width(), h = from.Height();
+  if (sx < 0) { x -= sx; w += sx; sx = 0; }
+  if (sy < 0) { y -= sy; h += sy; sy = 0; }
+  w = std::min(w, src.Width - sx);
+  h = std::min(h, src.Height - sy);
+  if (x < 0) { sx -= x; w += x; x = 0; }
+  if (y < 0) { sy -= y; h += y; y = 0; }
+  w = std::min(w, dst.Width - x);
+  h = std::min(h, dst.Height - y);
+  if (w <= 0 || h <= 0) return;
+  for (int row = 0; row < h; ++row)
+    std::memcpy(dst.At(x, y + row), src.At(sx, sy + row), static_cast<std::size_t>(w) * 3);
+}
+
+void StretchPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, const TRect& to) {
+  const int sw = from.Width(), sh = from.Height(), dw = to.Width(), dh = to.Height();
+  if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+  const int x0 = std::max(to.Left, 0), x1 = std::min(to.Right, dst.Width);
+  const int y0 = std::max(to.Top, 0), y1 = std::min(to.Bottom, dst.Height);
+  for (int y = y0; y < y1; ++y) {
+    const int sy = from.Top + static_cast<int>(static_cast<long long>(y - to.Top) * sh / dh);
+    if (sy < 0 || sy >= src.Height) continue;
+    for (int x = x0; x < x1; ++x) {
+      const int sx = from.Left + static_cast<int>(static_cast<long long>(x - to.Left) * sw / dw);
+      if (sx < 0 || sx >= src.Width) continue;
+      std::memcpy(dst.At(x, y), src.At(sx, sy), 3);
+    }
+  }
+}
+
+}  // namespace numbrook

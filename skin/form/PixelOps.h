@@ -1,0 +1,14 @@
+#pragma once
+// Plain and stretched pixel copies between 24-bit buffers, clipped to both.
+#include "skin/data/PixelBuffer.h"
+#include "skin/data/SkinValues.h"
+
+namespace numbrook {
+
+// Copies `from` of `src` with its top-left at (x, y) of `dst`.
+void CopyPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, int x, int y);
+// Scales `from` of `src` onto `to` of `dst` (nearest source pixel, as a
+// colour-on-colour stretch does).
+void StretchPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, const TRect& to);
+
+}  // namespace numbrook
