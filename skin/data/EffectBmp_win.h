@@ -1,0 +1,47 @@
+// Win32 side of the effect bitmaps: PixelBuffer <-> DIB section.
+#pragma once
+
+#include <windows.h>
+
+#include "skin/data/EffectBmp.h"
+#include "skin/data/PixelBuffer.h"
+
+namespace numbrook {
+
+// Owns a top-down 24-bit DIB section; its bits have PixelBuffer's layout.
+class TDibSection {
+public:
+    TDibSection() = default;
+    // A DIB section of the buffer's size holding a copy of its pixels.
+    explicit TDibSection(const PixelBuffer& pixels);
+    ~TDibSection() { Reset(); }
+    TDibSection(TDibSection&& other) noexcept : FHandle(other.FHandle), FBits(other.FBits) {
+        other.FHandle = nullptr;
+        other.FBits = nullptr;
+    }
+    TDibSection& operator=(TDibSection&& other) noexcept;
+    TDibSection(const TDibSection&) = delete;
+    TDibSection& operator=(const TDibSection&) = delete;
+
+    HBITMAP Handle() const { return FHandle; }
+    void* Bits() const { return FBits; }
+    explicit operator bool() const { return FHandle != nullptr; }
+
+private:
+    void Reset();
+    HBITMAP FHandle = nullptr;
+    void* FBits = nullptr;
+};
+
+// The 40-byte header of a top-down 24-bit DIB of that size.
+BITMAPINFOHEADER TopDown24Header(int width, int height);
+
+// The pixels of any bitmap converted to 24 bits (CreateFromBitmap).
+PixelBuffer PixelsFromBitmap(HBITMAP bitmap);
+TskEffectBmp EffectBmpFromBitmap(HBITMAP bitmap);
+
+// Copies the whole picture to dc with its top-left corner at (x, y), unscaled.
+void DrawAt(HDC dc, int x, int y, const PixelBuffer& pixels);
+inline void DrawAt(HDC dc, int x, int y, const TskEffectBmp& bmp) { DrawAt(dc, x, y, bmp.Pixels()); }
+
+}  // namespace numbrook
