@@ -1,0 +1,146 @@
+// TskSkinData: one loaded skin in memory, and the loader that fills it from a
+// stored skin.
+//
+// Loading a skin replaces everything: the frame pictures, the numbered
+// pictures, the [FORMINFO] geometry, the section records and the object and
+// control lists. Users hold plain references into these and must drop them on
+// SkinDataBeforeChange, which every form has handled before anything is freed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "skin/data/Bmp.h"
+#include "skin/data/SkinControls.h"
+#include "skin/data/SkinFields.h"
+#include "skin/data/SkinIni.h"
+#include "skin/data/SkinNotify.h"
+#include "skin/data/SkinObjects.h"
+#include "skin/data/SkinRecords.h"
+#include "skin/data/SkinValues.h"
+
+namespace numbrook {
+
+class TskCompressedStoredSkin;
+class TskResourceStrData;
+
+class TskSkinData {
+ public:
+  TskSkinData();
+  ~TskSkinData();
+  TskSkinData(const TskSkinData&) = delete;
+  TskSkinData& operator=(const TskSkinData&) = delete;
+
+  // --- published properties ---
+  bool SkinnableForm() const { return FSkinnableForm; }
+  // A change is announced with SkinnableFormChange (not while designing or loading).
+  void SetSkinnableForm(bool value);
+  bool EnableSkinEffects() const { return FEnableSkinEffects; }
+  void SetEnableSkinEffects(bool value) { FEnableSkinEffects = value; }
+  TskCompressedStoredSkin* CompressedStoredSkin() const { return FCompressedStoredSkin; }
+  // A stored skin set outside the designer is loaded at once (while loading
+  // the form: in Loaded()).
+  void SetCompressedStoredSkin(TskCompressedStoredSkin* value);
+  TskResourceStrData* ResourceStrData() const { return FResourceStrData; }
+  // Announced with ResourceStrDataChange outside the designer, also while loading.
+  void SetResourceStrData(TskResourceStrData* value);
+
+  // Component state the form framework sets; there is no designer at run time.
+  bool Designing = false;
+  bool Loading = false;
+  // The form's components have all been read: runs the load deferred by Loading.
+  void Loaded();
+  // A referenced component is being destroyed: drop the reference, keep the skin.
+  void ComponentDestroyed(const void* component);
+
+  // Where notifications go; none = nowhere.
+  TskSkinDataNotifier* Notifier = nullptr;
+
+  // --- state ---
+  bool Empty() const { return FEmpty; }
+  bool SkinChanging() const { return FSkinChanging; }
+
+  // --- operations ---
+  // Loads the skin of a stored skin. An empty stored skin changes nothing and
+  // sends nothing. Errors of the container or the description reach the
+  // caller; the skin is then cleared and every form is still told that the
+  // change is over (SkinDataChange, SkinDataAfterChange) with Empty set.
+  void LoadFromCompressedStoredSkin(TskCompressedStoredSkin& storedSkin);
+  // Runs the loading order over a parsed description (pictures already in place).
+  void LoadFromIni(const TskSkinIni& ini);
+  void ClearAll();
+  void ClearSkin();
+  // Position of the first object / control whose IDName equals name byte for
+  // byte, or -1.
+  int GetIndex(std::string_view name) const;
+  int GetControlIndex(std::string_view name) const;
+  void SendSkinDataMessage(uint32_t message);
+
+  // [VERSION], [PICTURES] names and [FORMINFO] in key order.
+  void VersionFields(TskFieldVisitor& v);
+  void PictureFields(TskFieldVisitor& v);
+  void FormInfoFields(TskFieldVisitor& v);
+
+  // --- the loaded skin ---
+  TBitmap Picture, InActivePicture, MaskPicture;
+  std::vector<TBitmap> ActivePictures;
+  std::string PictureName, InActivePictureName, MaskPictureName;
+  std::vector<std::string> ActivePictureNames;
+  std::string SkinName, SkinAuthor, AuthorEmail, AuthorURL, SkinComments;
+
+  TPoint LeftTopPoint, RightTopPoint, LeftBottomPoint, RightBottomPoint;
+  TRect ClientRect;
+  int32_t BGPictureIndex = -1;
+  int32_t MDIBGPictureIndex = -1;
+  bool LeftStretch = false, RightStretch = false, TopStretch = false, BottomStretch = false;
+  bool StretchEffect = false;
+  TStretchType StretchType = stFull;
+  bool MDIBGStretchEffect = false;
+  TStretchType MDIBGStretchType = stFull;
+  TRect MaskRectArea;
+  TPoint HitTestLeftTopPoint, HitTestRightTopPoint, HitTestLeftBottomPoint, HitTestRightBottomPoint;
+  TRect ButtonsRect, CaptionRect;
+  int32_t ButtonsOffset = 0;
+  bool ButtonsInLeft = false;
+  bool MainMenuPopupUp = false;
+  int32_t BorderWidth = 0;
+  int32_t FormMinWidth = 0;
+  bool MDITabsTransparent = false;
+  bool MainMenuBarTransparent = false;
+  bool AutoRenderingInActiveImage = false;
+  TInActiveEffect InActiveEffect = ieBrightness;
+
+  TskDataSkinPopupWindow PopupWindow;
+  TskDataSkinHintWindow HintWindow;
+  TskSkinColors SkinColors;
+  std::vector<std::unique_ptr<TskDataSkinObject>> ObjectList;
+  std::vector<std::unique_ptr<TskDataSkinControl>> CtrlList;
+
+ private:
+  void ApplyFormInfoRules();
+  void LoadPictureNames(const TskSkinIni& ini);
+  void FinishChange();
+
+  bool FSkinnableForm = true;
+  bool FEnableSkinEffects = true;
+  TskCompressedStoredSkin* FCompressedStoredSkin = nullptr;
+  TskResourceStrData* FResourceStrData = nullptr;
+  bool FEmpty = true;
+  bool FSkinChanging = false;
+};
+
+// The entries "0" .. count - 1 of a [SKINOBJECTS]-style list section that are
+// present, in ascending order with the value a lookup finds, as reading them
+// one by one would give, but without walking the numbers that have no entry.
+std::vector<std::pair<int32_t, std::string>> skNumberedEntries(const TskSkinIni& ini,
+                                                              std::string_view section, int32_t count);
+
+// Picture names read at most this many numbers: a larger "activepicturescount"
+// only asks for more empty names.
+constexpr int32_t skMaxPictureNames = 65536;
+
+}  // namespace numbrook
