@@ -1,0 +1,44 @@
+#pragma once
+// Code page 936 (GBK) text helpers for the in-memory pad, its key scripts and the
+// native tools: byte classes as the edit control sees them, and conversions
+// between GBK and Unicode. The conversions use iconv natively and the code
+// page functions of the system on Windows.
+#include <cstddef>
+#include <string>
+
+namespace numbrook {
+
+// A GBK double-byte character is a lead byte 0x81..0xFE followed by a trail
+// byte 0x40..0xFE other than 0x7F; every other byte stands alone (0x80 is the
+// single-byte euro sign of code page 936).
+inline bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+inline bool IsGbkTrailByte(unsigned char byte) {
+  return byte >= 0x40 && byte <= 0xFE && byte != 0x7F;
+}
+
+// Length of the character that starts at `pos` (CR LF counts as one unit):
+// 2 for CR LF and for a lead byte with a trail byte behind it, else 1; 0 at
+// or past the end.
+std::size_t GbkUnitLength(const std::string& text, std::size_t pos);
+
+// Appends the UTF-8 form of `codePoint`; false for surrogates and values
+// past U+10FFFF.
+bool AppendUtf8(std::u32string::value_type codePoint, std::string& out);
+
+// Strict UTF-8 decoding (no overlong forms, surrogates or values past
+// U+10FFFF). On failure returns false and sets `badOffset` to the byte
+// offset of the first bad sequence.
+bool DecodeUtf8(const std::string& utf8, std::u32string& out, std::size_t& badOffset);
+
+// The GBK bytes of one Unicode character; false when code page 936 has none.
+bool CodePointToGbk(char32_t codePoint, std::string& out);
+
+// Whole-text conversion; false when a character is not valid UTF-8 or has
+// no GBK form.
+bool Utf8ToGbk(const std::string& utf8, std::string& out);
+
+// Lossy decoding for display: every byte or byte pair that is no GBK
+// character becomes U+FFFD, so any pad content can be printed.
+std::string GbkToUtf8(const std::string& gbk);
+
+}  // namespace numbrook
