@@ -260,8 +260,9 @@ void TBitmap::LoadFromBytes(const std::uint8_t* data, std::size_t len) {
 
 void TBitmap::LoadFromStream(TStream& stream) {
     std::vector<std::uint8_t> bytes(kFileHeaderSize + 4);
-    stream.ReadBuffer(bytes.data(), bytes.size());
+    stream.ReadBuffer(bytes.data(), kFileHeaderSize);
     if (bytes[0] != 'B' || bytes[1] != 'M') throw EInvalidGraphic();
+    stream.ReadBuffer(bytes.data() + kFileHeaderSize, 4);
     std::uint32_t fileSize = U32(bytes.data() + 2);
     std::uint32_t headerSize = U32(bytes.data() + kFileHeaderSize);
     if (!ValidHeaderSize(headerSize) || fileSize < kFileHeaderSize + headerSize) throw EInvalidGraphic();
