@@ -68,7 +68,8 @@ std::string PictureText(const TBitmap& b) {
 
 int Describe(const std::string& path) {
   TskCompressedStoredSkin skin;
-  std::cout << path << ": " << LoadStoredSkin(ReadFile(path), skin) << "\n";
+  const std::string format = LoadStoredSkin(ReadFile(path), skin);
+  std::cout << path << ": " << format << "\n";
   if (skin.IsEmpty()) throw TFailure("the skin block is empty");
   const std::vector<std::uint8_t> inflated = skin.Decompress();
   std::cout << "inflated container: " << inflated.size() << " bytes\n";
