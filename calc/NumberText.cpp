@@ -1,0 +1,479 @@
+// Number text, read and written with integer arithmetic of our own so that
+// both builds give the same digits whatever their C runtime does with long
+// double. Reading is correctly rounded to the 64-bit significand; writing
+// takes the 18 leading digits rounded to nearest, then 15 rounded half up.
+#include "calc/NumberText.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "calc/CalcError.h"
+#include "calc/ExtMath.h"
+#include "calc/FpEnvironment.h"
+
+namespace numbrook {
+
+namespace {
+
+using extmath::Compose;
+using extmath::Decompose;
+using extmath::Parts;
+
+char g_separator = '.';
+
+constexpr std::uint64_t kPow10[20] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
+
+// Powers of ten that the extended format holds exactly (5^27 < 2^64).
+constexpr long double kExactPow10[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                         1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                         1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// Unsigned integer of any size, little-endian 32-bit limbs, no leading zero
+// limbs.
+class BigUint {
+ public:
+  BigUint() = default;
+  explicit BigUint(std::uint64_t v) {
+    while (v) {
+      limbs_.push_back(static_cast<std::uint32_t>(v));
+      v >>= 32;
+    }
+  }
+
+  bool IsZero() const { return limbs_.empty(); }
+
+  int BitLength() const {
+    if (limbs_.empty()) return 0;
+    int bits = static_cast<int>(limbs_.size() - 1) * 32;
+    for (std::uint32_t top = limbs_.back(); top; top >>= 1) ++bits;
+    return bits;
+  }
+
+  // Only meaningful when BitLength() <= 64.
+  std::uint64_t Low64() const {
+    std::uint64_t v = 0;
+    if (limbs_.size() > 0) v = limbs_[0];
+    if (limbs_.size() > 1) v |= static_cast<std::uint64_t>(limbs_[1]) << 32;
+    return v;
+  }
+
+  void MulAdd(std::uint32_t factor, std::uint32_t addend) {
+    std::uint64_t carry = addend;
+    for (auto& limb : limbs_) {
+      const std::uint64_t t = static_cast<std::uint64_t>(limb) * factor + carry;
+      limb = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+    if (carry) limbs_.push_back(static_cast<std::uint32_t>(carry));
+    Trim();
+  }
+
+  void MulPow10(int n) {
+    for (; n >= 9; n -= 9) MulAdd(1000000000u, 0);
+    if (n > 0) MulAdd(static_cast<std::uint32_t>(kPow10[n]), 0);
+  }
+
+  void MulPow5(int n) {
+    for (; n >= 13; n -= 13) MulAdd(1220703125u, 0);  // 5^13
+    std::uint32_t f = 1;
+    while (n-- > 0) f *= 5;
+    if (f != 1) MulAdd(f, 0);
+  }
+
+  // Divides in place; returns the remainder.
+  std::uint32_t DivSmall(std::uint32_t divisor) {
+    std::uint64_t rem = 0;
+    for (std::size_t i = limbs_.size(); i-- > 0;) {
+      const std::uint64_t cur = (rem << 32) | limbs_[i];
+      limbs_[i] = static_cast<std::uint32_t>(cur / divisor);
+      rem = cur % divisor;
+    }
+    Trim();
+    return static_cast<std::uint32_t>(rem);
+  }
+
+  // Divides by 10^n; returns whether the remainder was non-zero.
+  bool DivPow10(int n) {
+    bool sticky = false;
+    for (; n >= 9; n -= 9) sticky |= DivSmall(1000000000u) != 0;
+    if (n > 0) sticky |= DivSmall(static_cast<std::uint32_t>(kPow10[n])) != 0;
+    return sticky;
+  }
+
+  void ShiftLeft(int bits) {
+    if (limbs_.empty() || bits <= 0) return;
+    const std::size_t whole = static_cast<std::size_t>(bits / 32);
+    const int part = bits % 32;
+    limbs_.insert(limbs_.begin(), whole, 0u);
+    if (part) {
+      std::uint32_t carry = 0;
+      for (std::size_t i = whole; i < limbs_.size(); ++i) {
+        const std::uint32_t limb = limbs_[i];
+        limbs_[i] = (limb << part) | carry;
+        carry = limb >> (32 - part);
+      }
+      if (carry) limbs_.push_back(carry);
+    }
+  }
+
+  // Returns whether any bit shifted out was set.
+  bool ShiftRight(int bits) {
+    if (bits <= 0 || limbs_.empty()) return false;
+    const std::size_t whole = static_cast<std::size_t>(bits / 32);
+    const int part = bits % 32;
+    if (whole >= limbs_.size()) {
+      limbs_.clear();
+      return true;  // the value was non-zero
+    }
+    bool sticky = false;
+    for (std::size_t i = 0; i < whole; ++i) sticky |= limbs_[i] != 0;
+    limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(whole));
+    if (part) {
+      sticky |= (limbs_[0] & ((1u << part) - 1)) != 0;
+      for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        std::uint32_t v = limbs_[i] >> part;
+        if (i + 1 < limbs_.size()) v |= limbs_[i + 1] << (32 - part);
+        limbs_[i] = v;
+      }
+    }
+    Trim();
+    return sticky;
+  }
+
+  static int Compare(const BigUint& a, const BigUint& b) {
+    if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
+    for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+      if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+    }
+    return 0;
+  }
+
+  // *this -= other, with *this >= other.
+  void Subtract(const BigUint& other) {
+    std::int64_t borrow = 0;
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+      std::int64_t t = static_cast<std::int64_t>(limbs_[i]) - borrow -
+                       (i < other.limbs_.size() ? static_cast<std::int64_t>(other.limbs_[i]) : 0);
+      borrow = t < 0 ? 1 : 0;
+      if (t < 0) t += std::int64_t{1} << 32;
+      limbs_[i] = static_cast<std::uint32_t>(t);
+    }
+    Trim();
+  }
+
+ private:
+  void Trim() {
+    while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+  }
+
+  std::vector<std::uint32_t> limbs_;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Enough significant digits to decide the rounding of any text: the exact
+// halfway points between extended values have at most about 11,520.
+constexpr std::size_t kMaxSignificantDigits = 12000;
+
+struct ScannedNumber {
+  bool negative = false;
+  std::string digits;      // significant digits, no leading zeros (possibly cut, see sticky)
+  bool sticky = false;     // non-zero digits were cut off
+  long long exponent = 0;  // value = digits * 10^exponent
+};
+
+bool Scan(const std::string& text, ScannedNumber& out) {
+  const char sep = g_separator;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) out.negative = text[i++] == '-';
+  bool consumed = false;
+  long long dropped = 0;  // integer digits beyond the kept ones
+  long long fraction = 0;
+  auto take = [&](char c, bool inFraction) {
+    if (out.digits.empty() && c == '0') {
+      if (inFraction) ++fraction;
+      return;
+    }
+    if (out.digits.size() < kMaxSignificantDigits) {
+      out.digits.push_back(c);
+      if (inFraction) ++fraction;
+    } else {
+      if (c != '0') out.sticky = true;
+      if (!inFraction) ++dropped;
+    }
+  };
+  while (i < n && IsDigit(text[i])) {
+    take(text[i++], false);
+    consumed = true;
+  }
+  if (i < n && text[i] == sep) {
+    ++i;
+    consumed = true;
+    while (i < n && IsDigit(text[i])) take(text[i++], true);
+  }
+  if (!consumed) return false;
+  long long exponent = 0;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    // The exponent is read only while below 500: a longer one leaves a digit
+    // behind and makes the text invalid.
+    while (i < n && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+    if (negativeExponent) exponent = -exponent;
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return false;
+  out.exponent = exponent - fraction + dropped;
+  return true;
+}
+
+// Correctly rounded digits * 10^exponent (plus a sticky tail); false on
+// overflow.
+bool ScaleToExtended(const ScannedNumber& s, long double& value) {
+  if (s.digits.empty()) {
+    value = s.negative ? -0.0L : 0.0L;
+    return true;
+  }
+  // Fast path: an integer below 2^64 and an exact power of ten give the
+  // correctly rounded value in one extended operation.
+  if (!s.sticky && s.digits.size() <= 19 && s.exponent >= -27 && s.exponent <= 27) {
+    std::uint64_t d = 0;
+    for (char c : s.digits) d = d * 10 + static_cast<unsigned>(c - '0');
+    const long double x = static_cast<long double>(d);
+    const long double v = s.exponent >= 0 ? x * kExactPow10[s.exponent] : x / kExactPow10[-s.exponent];
+    value = s.negative ? -v : v;
+    return true;
+  }
+  // Quick range checks before building large integers: the digits lie in
+  // [10^(len-1), 10^len).
+  const long long magnitude = static_cast<long long>(s.digits.size()) + s.exponent;  // value < 10^magnitude
+  if (magnitude - 1 > 4933) return false;
+  if (magnitude < -4952) {
+    value = s.negative ? -0.0L : 0.0L;
+    return true;
+  }
+  BigUint numerator;
+  for (std::size_t i = 0; i < s.digits.size();) {
+    std::uint32_t chunk = 0, factor = 1;
+    for (int k = 0; k < 9 && i < s.digits.size(); ++k, ++i) {
+      chunk = chunk * 10 + static_cast<unsigned>(s.digits[i] - '0');
+      factor *= 10;
+    }
+    numerator.MulAdd(factor, chunk);
+  }
+  if (s.sticky) numerator.MulAdd(10, 1);  // a non-zero tail below the kept digits
+  const int exponent = static_cast<int>(s.exponent) - (s.sticky ? 1 : 0);
+  BigUint denominator(1);
+  if (exponent >= 0) {
+    numerator.MulPow10(exponent);
+  } else {
+    denominator.MulPow10(-exponent);
+  }
+  // value = numerator / denominator. Choose a binary scale so that the
+  // quotient has exactly 64 bits, or fewer in the denormal range.
+  int scale = 64 - (numerator.BitLength() - denominator.BitLength());  // quotient ~ value * 2^scale
+  auto scaled = [&](int sc, BigUint& num, BigUint& den) {
+    num = numerator;
+    den = denominator;
+    if (sc >= 0) {
+      num.ShiftLeft(sc);
+    } else {
+      den.ShiftLeft(-sc);
+    }
+  };
+  BigUint num, den;
+  scaled(scale, num, den);
+  {
+    BigUint top = den;
+    top.ShiftLeft(64);
+    if (BigUint::Compare(num, top) >= 0) scaled(--scale, num, den);
+  }
+  // value * 2^scale is in [2^63, 2^64): value = q * 2^-scale.
+  constexpr int kMinExponent = -16445;
+  if (-scale < kMinExponent) {
+    scale = -kMinExponent;
+    scaled(scale, num, den);
+  }
+  std::uint64_t q = 0;
+  BigUint shifted = den;
+  shifted.ShiftLeft(63);
+  for (int bit = 63; bit >= 0; --bit) {
+    if (BigUint::Compare(num, shifted) >= 0) {
+      num.Subtract(shifted);
+      q |= std::uint64_t{1} << bit;
+    }
+    shifted.ShiftRight(1);
+  }
+  // Round half to even on the remainder.
+  num.ShiftLeft(1);
+  const int half = BigUint::Compare(num, den);
+  if (half > 0 || (half == 0 && (q & 1))) {
+    if (++q == 0) {
+      q = std::uint64_t{1} << 63;
+      --scale;
+    }
+  }
+  if (-scale + 64 > 16384) return false;
+  value = Compose(s.negative, q, -scale);
+  return extmath::IsFinite(value);
+}
+
+// Writes the 15 significant digits of |value| (value finite, non-zero):
+// digits without trailing zeros, and X with |value| ~ 0.digits * 10^X.
+void SignificantDigits(long double value, std::string& digits, int& X) {
+  const Parts p = Decompose(value);
+  std::uint64_t q18 = 0;
+  // Fast path: whole numbers below 10^18 have at most 18 digits already.
+  if (p.exponent <= 0 && p.exponent > -64 && (p.mantissa & ((std::uint64_t{1} << -p.exponent) - 1)) == 0 &&
+      (p.mantissa >> -p.exponent) < kPow10[18]) {
+    const std::uint64_t n = p.mantissa >> -p.exponent;
+    int len = 1;
+    while (len < 19 && n >= kPow10[len]) ++len;
+    q18 = n * kPow10[18 - len];
+    X = len;
+  } else {
+    int bits = 0;
+    for (std::uint64_t m = p.mantissa; m; m >>= 1) ++bits;
+    const long long b = bits + p.exponent;  // 2^(b-1) <= |value| < 2^b
+    // 10^(X-1) <= |value| < 10^X, estimated from log10(2) ~ 78913 / 2^18.
+    long long t = (b - 1) * 78913;
+    X = static_cast<int>((t >= 0 ? t >> 18 : -((-t + (1 << 18) - 1) >> 18))) + 1;
+    std::uint64_t q19 = 0;
+    bool sticky = false;
+    for (;;) {
+      const int k = 19 - X;  // q19 = floor(|value| * 10^k)
+      BigUint n(p.mantissa);
+      sticky = false;
+      if (k >= 0) {
+        n.MulPow10(k);
+        if (p.exponent >= 0) {
+          n.ShiftLeft(p.exponent);
+        } else {
+          sticky = n.ShiftRight(-p.exponent);
+        }
+      } else if (p.exponent >= 0) {
+        n.ShiftLeft(p.exponent);
+        sticky = n.DivPow10(-k);
+      } else {
+        n.MulPow5(-p.exponent);
+        sticky = n.DivPow10(-p.exponent - k);
+      }
+      if (n.BitLength() > 64 || n.Low64() >= kPow10[19]) {
+        ++X;
+        continue;
+      }
+      q19 = n.Low64();
+      if (q19 < kPow10[18]) {
+        --X;
+        continue;
+      }
+      break;
+    }
+    const unsigned last = static_cast<unsigned>(q19 % 10);
+    q18 = q19 / 10;
+    if (last > 5 || (last == 5 && (sticky || (q18 & 1)))) ++q18;
+    if (q18 == kPow10[18]) {
+      q18 = kPow10[17];
+      ++X;
+    }
+  }
+  std::uint64_t q15 = q18 / 1000;
+  if ((q18 / 100) % 10 >= 5) ++q15;
+  if (q15 == kPow10[15]) {
+    q15 = kPow10[14];
+    ++X;
+  }
+  char buffer[16];
+  for (int i = 14; i >= 0; --i) {
+    buffer[i] = static_cast<char>('0' + q15 % 10);
+    q15 /= 10;
+  }
+  int n = 15;
+  while (n > 1 && buffer[n - 1] == '0') --n;
+  digits.assign(buffer, static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+char DecimalSeparator() { return g_separator; }
+void SetDecimalSeparator(char separator) { g_separator = separator; }
+
+bool TryTextToNumber(const std::string& text, long double& value) {
+  ExtendedPrecisionGuard guard;
+  ScannedNumber scanned;
+  if (!Scan(text, scanned)) return false;
+  return ScaleToExtended(scanned, value);
+}
+
+long double TextToNumber(const std::string& text) {
+  long double value;
+  if (!TryTextToNumber(text, value)) throw CalcError("not a number: " + text);
+  return value;
+}
+
+bool IsNumber(const std::string& text) {
+  long double value;
+  return TryTextToNumber(text, value);
+}
+
+std::string NumberToText(long double value) {
+  ExtendedPrecisionGuard guard;
+  if (value == 0) return "0";
+  if (!extmath::IsFinite(value)) throw CalcError("no number text for an infinite value");
+  std::string digits;
+  int X = 0;
+  SignificantDigits(value, digits, X);
+  std::string out;
+  if (value < 0) out.push_back('-');
+  const int n = static_cast<int>(digits.size());
+  if (X > 15 || X < -3) {
+    out.push_back(digits[0]);
+    if (n > 1) {
+      out.push_back(g_separator);
+      out.append(digits, 1, std::string::npos);
+    }
+    out.push_back('E');
+    const int e = X - 1;
+    if (e < 0) out.push_back('-');
+    out += std::to_string(e < 0 ? -e : e);
+  } else if (X > 0) {
+    if (n <= X) {
+      out += digits;
+      out.append(static_cast<std::size_t>(X - n), '0');
+    } else {
+      out.append(digits, 0, static_cast<std::size_t>(X));
+      out.push_back(g_separator);
+      out.append(digits, static_cast<std::size_t>(X), std::string::npos);
+    }
+  } else {
+    out.push_back('0');
+    out.push_back(g_separator);
+    out.append(static_cast<std::size_t>(-X), '0');
+    out += digits;
+  }
+  return out;
+}
+
+}  // namespace numbrook
