@@ -1,0 +1,129 @@
+// numbrook-pad: runs the calculator's handlers on an in-memory pad.
+//
+//   numbrook-pad [--now YYYY-MM-DDTHH:MM:SS] [SCRIPT]
+//
+// Reads a UTF-8 key script (platform/KeyStroke.h) from SCRIPT, or from
+// standard input, types it into the pad and prints the final pad text as
+// UTF-8 with each CR LF written as "\n". Exit 0 on success; 2 for a usage
+// error (bad option, unknown escape, invalid UTF-8, a character with no GBK
+// form); 1 when the script cannot be read. Errors that would reach the
+// application's error box go to standard error as "error: <message>" and the
+// run goes on; a close request (Quit, Exit, Close) ends it after that key.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/GbkText.h"
+#include "platform/KeyStroke.h"
+#include "platform/SystemClock.h"
+#include "tools/numbrook-pad/PadSession.h"
+
+namespace {
+
+using namespace numbrook;
+
+constexpr int kExitUsage = 2;
+constexpr int kExitIo = 1;
+
+const char kUsage[] =
+    "usage: numbrook-pad [--now YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n"
+    "Types the UTF-8 key script SCRIPT (or standard input) into the calculator's pad\n"
+    "and prints the pad's text. Keys: every character is typed, \"\\n\" is Enter,\n"
+    "\"\\r\" is ignored; escapes {Left} {Right} {Home} {End} {CtrlHome} {CtrlEnd}\n"
+    "{Backspace} {Delete}; \"{{\" types \"{\".\n";
+
+int Usage(const std::string& message) {
+  std::cerr << "numbrook-pad: " << message << "\n" << kUsage;
+  return kExitUsage;
+}
+
+bool ParseNumber(const std::string& text, std::size_t pos, std::size_t length, int& value) {
+  if (pos + length > text.size()) return false;
+  value = 0;
+  for (std::size_t i = pos; i < pos + length; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+// YYYY-MM-DDTHH:MM:SS, a real date and time; the weekday is computed.
+bool ParseNow(const std::string& text, LocalTime& time) {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':')
+    return false;
+  if (!ParseNumber(text, 0, 4, time.year) || !ParseNumber(text, 5, 2, time.month) ||
+      !ParseNumber(text, 8, 2, time.day) || !ParseNumber(text, 11, 2, time.hour) ||
+      !ParseNumber(text, 14, 2, time.minute) || !ParseNumber(text, 17, 2, time.second))
+    return false;
+  if (!IsValidLocalTime(time)) return false;
+  time.dayOfWeek = DayOfWeek(time.year, time.month, time.day);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
+  const char* scriptPath = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--now" || arg.rfind("--now=", 0) == 0) {
+      std::string value;
+      if (arg == "--now") {
+        if (i + 1 >= argc) return Usage("--now needs a value");
+        value = argv[++i];
+      } else {
+        value = arg.substr(6);
+      }
+      auto fixed = std::make_unique<FixedClock>();
+      if (!ParseNow(value, fixed->now))
+        return Usage("--now wants a real date and time as YYYY-MM-DDTHH:MM:SS, not '" + value + "'");
+      clock = std::move(fixed);
+      continue;
+    }
+    if (arg.size() > 1 && arg[0] == '-') return Usage("unknown option " + arg);
+    if (i != argc - 1) return Usage("the script file must be the last argument");
+    scriptPath = argv[i];
+  }
+
+  std::string script;
+  if (scriptPath) {
+    std::ifstream file(scriptPath, std::ios::binary);
+    if (!file) {
+      std::cerr << "numbrook-pad: cannot read " << scriptPath << ": " << std::strerror(errno) << "\n";
+      return kExitIo;
+    }
+    script.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } else {
+    std::ostringstream in;
+    in << std::cin.rdbuf();
+    script = in.str();
+  }
+
+  std::vector<KeyStroke> strokes;
+  std::string error;
+  if (!ParseKeyScript(script, strokes, error)) return Usage(error);
+
+  PadSession session(std::move(clock));
+  session.SetReport([](const std::string& kind, const std::string& message) {
+    std::cerr << kind << ": " << GbkToUtf8(message) << "\n";
+  });
+  session.Start();
+  session.Run(strokes);
+  session.Finish();
+
+  std::cout << GbkToUtf8(session.PadLines());
+  std::cout.flush();
+  return std::cout ? 0 : kExitIo;
+}
