@@ -182,8 +182,11 @@ TEST(SkinValues, MalformedRectanglesAndPointsStopWithTheConversionError) {
     SCOPED_TRACE(c.line);
     const TskSkinIni ini = OneKey(c.line);
     try {
-      if (c.point) ReadPoint(ini, "S", "k");
-      else ReadRect(ini, "S", "k");
+      if (c.point) {
+        ReadPoint(ini, "S", "k");
+      } else {
+        ReadRect(ini, "S", "k");
+      }
       ADD_FAILURE() << "no error";
     } catch (const EConvertError& e) {
       EXPECT_STREQ(e.what(), c.message);
