@@ -9,7 +9,9 @@
 
 #include "calc/CalcForm.h"
 #include "calc/CommandTexts.h"
+#include "platform/KeyStroke.h"
 #include "platform/MemoryHost.h"
+#include "platform/MemoryPad.h"
 #include "platform/MemoryRegistry.h"
 
 namespace numbrook {
@@ -35,35 +37,17 @@ const std::string kMessage =
 // Everything that happens to the window, taskbar, pad and registry, in order.
 using Log = std::vector<std::string>;
 
-class LoggingPad : public Pad {
+class LoggingPad : public MemoryPad {
  public:
   explicit LoggingPad(Log& log) : log_(log) {}
-  std::string Text() const override { return text; }
-  bool Empty() const override { return text.empty(); }
-  std::size_t CaretPos() const override { return caret; }
   void SetCaretPos(std::size_t pos) override {
-    caret = pos < text.size() ? pos : text.size();
-    log_.push_back("caret " + std::to_string(caret));
+    MemoryPad::SetCaretPos(pos);
+    log_.push_back("caret " + std::to_string(CaretPos()));
   }
-  void InsertAtCaret(const std::string& inserted) override {
-    text.insert(caret, inserted);
-    caret += inserted.size();
+  void SetFocus() override {
+    MemoryPad::SetFocus();
+    log_.push_back("focus");
   }
-  void Clear() override {
-    text.clear();
-    caret = 0;
-  }
-  PadFont Font() const override { return font; }
-  void SetFont(const PadFont& value) override { font = value; }
-  Color BackColor() const override { return backColor; }
-  void SetBackColor(Color color) override { backColor = color; }
-  void SetPointerVisible(bool) override {}
-  void SetFocus() override { log_.push_back("focus"); }
-
-  std::string text;
-  std::size_t caret = 0;
-  PadFont font;
-  Color backColor = 0;
 
  private:
   Log& log_;
@@ -75,7 +59,7 @@ class LoggingWindow : public MemoryWindow {
   LoggingWindow(Log& log, LoggingPad& pad) : log_(log), pad_(pad) {}
   void SetBorderStyle(BorderStyle style) override {
     MemoryWindow::SetBorderStyle(style);
-    pad_.caret = 0;
+    pad_.MemoryPad::SetCaretPos(0);
     log_.push_back(style == BorderStyle::None ? "border none" : "border sizeable");
   }
   void SetWindowState(WindowState state) override {
@@ -119,11 +103,11 @@ class PeekingDialogs : public MemoryDialogs {
  public:
   explicit PeekingDialogs(const LoggingPad& pad) : pad_(pad) {}
   void ChooseFont(PadFont& font) override {
-    padAtDialog = pad_.text;
+    padAtDialog = pad_.Text();
     MemoryDialogs::ChooseFont(font);
   }
   void ChooseColor(Color& color) override {
-    padAtDialog = pad_.text;
+    padAtDialog = pad_.Text();
     MemoryDialogs::ChooseColor(color);
   }
   std::string padAtDialog;
@@ -144,24 +128,22 @@ class SteppingClock : public Clock {
   mutable std::size_t next = 0;
 };
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public ::testing::Test, private KeyEvents {
  protected:
   CommandsTest() { form.FormShow(); log.clear(); }
 
-  // Types the text at the caret, as the pad inserts typed characters.
-  void Type(const std::string& typed) { pad.InsertAtCaret(typed); }
+  void KeyDown(int key) override { form.Memo1KeyDown(key); }
+  void KeyPress(char32_t character) override { form.Memo1KeyPress(character); }
+  void KeyUp(int key) override { form.Memo1KeyUp(key); }
 
-  void PressEnter() {
-    form.Memo1KeyDown(kVkReturn);
-    pad.InsertAtCaret("\r\n");
-    form.Memo1KeyUp(kVkReturn);
-  }
+  void Type(const std::string& typed) { pad.Type(typed); }
+  void PressEnter() { DeliverStroke(pad, *this, EditStroke(Key::Enter)); }
 
-  // Pad text after typing `line` on the last line and pressing Enter.
+  // Pad text after typing `line` at the caret and pressing Enter.
   std::string RunLine(const std::string& line) {
     Type(line);
     PressEnter();
-    return pad.text;
+    return pad.Text();
   }
 
   Log log;
@@ -188,7 +170,7 @@ TEST_F(CommandsTest, HelpInAnyCaseAndWithSpaces) {
     SCOPED_TRACE(line);
     pad.Clear();
     EXPECT_EQ(RunLine(line), line + "\r\n" + HelpText());
-    EXPECT_EQ(pad.caret, pad.text.size());
+    EXPECT_EQ(pad.CaretPos(), pad.Text().size());
   }
 }
 
@@ -229,13 +211,13 @@ TEST_F(CommandsTest, EnterBelowAComplaintQuotesItsLastToken) {
   const std::string complaint = kQuote + "help me" + kQuote + kMessage;
   // The complaint carries no close mark: the next Enter reads it back.
   PressEnter();
-  EXPECT_EQ(pad.text, "help me\r\n" + complaint + "\r\n\r\n" + kQuote + complaint + kQuote + kMessage + "\r\n");
+  EXPECT_EQ(pad.Text(), "help me\r\n" + complaint + "\r\n\r\n" + kQuote + complaint + kQuote + kMessage + "\r\n");
 }
 
 TEST_F(CommandsTest, ClearTakesTheTokenAfterTheLastOperator) {
   Type("12+3=15\r\n");
   EXPECT_EQ(RunLine("1+clear"), "");
-  EXPECT_EQ(pad.caret, 0u);
+  EXPECT_EQ(pad.CaretPos(), 0u);
   EXPECT_EQ(RunLine("CLEAR"), "");
 }
 
@@ -255,7 +237,7 @@ TEST_F(CommandsTest, EmptyPadDoesNothing) {
   form.Memo1KeyDown(kVkReturn);
   form.Memo1KeyUp(kVkReturn);
   form.Memo1KeyUp(kVkEquals);
-  EXPECT_EQ(pad.text, "");
+  EXPECT_EQ(pad.Text(), "");
   EXPECT_EQ(dialogs.fontDialogs + dialogs.colorDialogs, 0);
   EXPECT_TRUE(log.empty());
 }
@@ -264,7 +246,7 @@ TEST_F(CommandsTest, OtherKeysRunNoCommand) {
   Type("help");
   form.Memo1KeyDown('H');
   form.Memo1KeyUp('H');
-  EXPECT_EQ(pad.text, "help");
+  EXPECT_EQ(pad.Text(), "help");
 }
 
 TEST_F(CommandsTest, SetFontRunsBeforeTheLineBreakAndWritesNothing) {
@@ -278,24 +260,26 @@ TEST_F(CommandsTest, SetFontRunsBeforeTheLineBreakAndWritesNothing) {
   EXPECT_EQ(RunLine("setfont"), "setfont\r\n");
   EXPECT_EQ(dialogs.fontDialogs, 1);
   EXPECT_EQ(dialogs.padAtDialog, "setfont");
-  EXPECT_EQ(pad.font.name, picked.name);
-  EXPECT_EQ(pad.font.height, -21);
-  EXPECT_EQ(pad.font.color, 0x0000FF00u);
-  EXPECT_EQ(pad.font.style, fsBold | fsItalic);
-  EXPECT_EQ(pad.font.charset, 134);
+  EXPECT_EQ(pad.Font().name, picked.name);
+  EXPECT_EQ(pad.Font().height, -21);
+  EXPECT_EQ(pad.Font().color, 0x0000FF00u);
+  EXPECT_EQ(pad.Font().style, fsBold | fsItalic);
+  EXPECT_EQ(pad.Font().charset, 134);
   EXPECT_EQ(dialogs.colorDialogs, 0);
 }
 
 TEST_F(CommandsTest, CancelledDialogsChangeNothing) {
-  pad.font.name = "Fixedsys";
-  pad.backColor = 0x00123456;
+  PadFont font;
+  font.name = "Fixedsys";
+  pad.SetFont(font);
+  pad.SetBackColor(0x00123456);
   RunLine("SETFONT");
   RunLine("bkcolor");
   EXPECT_EQ(dialogs.fontDialogs, 1);
   EXPECT_EQ(dialogs.colorDialogs, 1);
-  EXPECT_EQ(pad.font.name, "Fixedsys");
-  EXPECT_EQ(pad.font.height, -16);
-  EXPECT_EQ(pad.backColor, 0x00123456u);
+  EXPECT_EQ(pad.Font().name, "Fixedsys");
+  EXPECT_EQ(pad.Font().height, -16);
+  EXPECT_EQ(pad.BackColor(), 0x00123456u);
 }
 
 TEST_F(CommandsTest, BackColorWords) {
@@ -304,10 +288,10 @@ TEST_F(CommandsTest, BackColorWords) {
   for (const std::string word : {"backcolor", "BkColor"}) {
     SCOPED_TRACE(word);
     pad.Clear();
-    pad.backColor = 0;
+    pad.SetBackColor(0);
     RunLine(word + " ");
     EXPECT_EQ(dialogs.padAtDialog, word + " ");
-    EXPECT_EQ(pad.backColor, picked);
+    EXPECT_EQ(pad.BackColor(), picked);
   }
   EXPECT_EQ(dialogs.fontDialogs, 0);
 }
@@ -315,12 +299,12 @@ TEST_F(CommandsTest, BackColorWords) {
 TEST_F(CommandsTest, FullScreenStepsInOrderAndKeepsTheCaret) {
   Type("1+2\r\nfullscreen");
   form.Memo1KeyDown(kVkReturn);
-  pad.InsertAtCaret("\r\n");
-  const std::size_t caret = pad.caret;
+  pad.Enter();
+  const std::size_t caret = pad.CaretPos();
   form.Memo1KeyUp(kVkReturn);
   EXPECT_EQ(log, (Log{"write FrmTop", "write FrmLeft", "write FrmHeight", "write FrmWidth", "border none",
                       "maximized", "hide taskbar", "focus", "caret " + std::to_string(caret)}));
-  EXPECT_EQ(pad.caret, caret);
+  EXPECT_EQ(pad.CaretPos(), caret);
   EXPECT_EQ(window.windowState, WindowState::Maximized);
   EXPECT_FALSE(taskbar.visible);
   EXPECT_EQ(Stored(registry, "FrmTop"), "177");
@@ -344,8 +328,8 @@ TEST_F(CommandsTest, RevertStepsInOrderAndRestoresTheBounds) {
   window.moves.clear();
   Type("rev");
   form.Memo1KeyDown(kVkReturn);
-  pad.InsertAtCaret("\r\n");
-  const std::size_t caret = pad.caret;
+  pad.Enter();
+  const std::size_t caret = pad.CaretPos();
   log.clear();
   form.Memo1KeyUp(kVkReturn);
   EXPECT_EQ(log, (Log{"show taskbar", "border sizeable", "normal", "focus", "caret " + std::to_string(caret),
@@ -373,7 +357,7 @@ TEST_F(CommandsTest, RevertWithoutStoredBoundsReachesTheCaller) {
   taskbar.visible = false;
   Type("rev");
   form.Memo1KeyDown(kVkReturn);
-  pad.InsertAtCaret("\r\n");
+  pad.Enter();
   try {
     form.Memo1KeyUp(kVkReturn);
     FAIL() << "no error";
@@ -383,7 +367,7 @@ TEST_F(CommandsTest, RevertWithoutStoredBoundsReachesTheCaller) {
   EXPECT_TRUE(taskbar.visible);
   EXPECT_EQ(window.borderStyle, BorderStyle::Sizeable);
   EXPECT_EQ(window.windowState, WindowState::Normal);
-  EXPECT_EQ(pad.caret, pad.text.size());
+  EXPECT_EQ(pad.CaretPos(), pad.Text().size());
   EXPECT_TRUE(window.moves.empty());
 }
 
@@ -424,7 +408,7 @@ TEST_F(CommandsTest, DateTimeReadsTheClockTwice) {
   clock.readings = {{2026, 12, 7, 2, 23, 59, 59}, {2026, 12, 8, 3, 0, 0, 0}};
   RunLine("datetime");
   EXPECT_EQ(clock.next, 2u);
-  EXPECT_NE(pad.text.find(kDate + kMonday + " 0:00:00" + kEnding + "\r\n"), std::string::npos) << pad.text;
+  EXPECT_NE(pad.Text().find(kDate + kMonday + " 0:00:00" + kEnding + "\r\n"), std::string::npos) << pad.Text();
 }
 
 TEST_F(CommandsTest, LongTimeFormats) {
@@ -457,7 +441,7 @@ TEST_F(CommandsTest, LongTimeFormats) {
     clock.readings = {{2026, 12, 7, 2, c.hour, c.minute, c.second}};
     pad.Clear();
     RunLine("time");
-    EXPECT_EQ(pad.text.substr(pad.text.rfind("\r\n", pad.text.size() - 3) + 2), c.expected + kEnding + "\r\n");
+    EXPECT_EQ(pad.Text().substr(pad.Text().rfind("\r\n", pad.Text().size() - 3) + 2), c.expected + kEnding + "\r\n");
   }
 }
 
@@ -472,10 +456,10 @@ TEST_F(CommandsTest, WeekDayNames) {
 
 TEST_F(CommandsTest, OutputLandsAtTheEndWhateverTheCaret) {
   Type("week\r\nabc");
-  pad.caret = 4;
+  pad.SetCaretPos(4);
   PressEnter();
-  EXPECT_EQ(pad.text, "week\r\n\r\nabc\r\n\xBD\xF1\xCC\xEC\xCA\xC7\xA3\xBA\r\n" + kMonday + kEnding);
-  EXPECT_EQ(pad.caret, pad.text.size());
+  EXPECT_EQ(pad.Text(), "week\r\n\r\nabc\r\n\xBD\xF1\xCC\xEC\xCA\xC7\xA3\xBA\r\n" + kMonday + kEnding);
+  EXPECT_EQ(pad.CaretPos(), pad.Text().size());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "calc/CalcForm.h"
 #include "calc/CommandTexts.h"
 #include "platform/MemoryHost.h"
+#include "platform/MemoryPad.h"
 #include "platform/MemoryRegistry.h"
 
 namespace numbrook {
@@ -115,34 +116,9 @@ TEST(HelpAboutTexts, BytesMatchTheTexts) {
   }
 }
 
-class SimplePad : public Pad {
- public:
-  std::string Text() const override { return text; }
-  bool Empty() const override { return text.empty(); }
-  std::size_t CaretPos() const override { return caret; }
-  void SetCaretPos(std::size_t pos) override { caret = pos < text.size() ? pos : text.size(); }
-  void InsertAtCaret(const std::string& inserted) override {
-    text.insert(caret, inserted);
-    caret += inserted.size();
-  }
-  void Clear() override {
-    text.clear();
-    caret = 0;
-  }
-  PadFont Font() const override { return {}; }
-  void SetFont(const PadFont&) override {}
-  Color BackColor() const override { return 0; }
-  void SetBackColor(Color) override {}
-  void SetPointerVisible(bool) override {}
-  void SetFocus() override {}
-
-  std::string text;
-  std::size_t caret = 0;
-};
-
 class HelpAboutTest : public ::testing::Test {
  protected:
-  SimplePad pad;
+  MemoryPad pad;
   MemoryWindow window;
   MemoryTimer timer;
   MemoryRegistry registry;
@@ -156,20 +132,20 @@ class HelpAboutTest : public ::testing::Test {
 
 TEST_F(HelpAboutTest, HelpEndsWithTheCloseMarkOnAFreshLine) {
   form.WriteHelpText();
-  const std::vector<std::string> lines = Lines(pad.text);
+  const std::vector<std::string> lines = Lines(pad.Text());
   ASSERT_EQ(lines.size(), 41u);  // 40 lines and the empty last line
   for (std::size_t i = 0; i < 40; ++i) EXPECT_EQ(lines[i].size(), kHelp[i].bytes) << "line " << i + 1;
   EXPECT_EQ(lines[0], std::string(48, '='));
   EXPECT_EQ(lines[39], std::string(48, '=') + kCloseMark);
   EXPECT_EQ(lines[40], "");
-  EXPECT_EQ(pad.caret, pad.text.size());
+  EXPECT_EQ(pad.CaretPos(), pad.Text().size());
   // The mark must not stand anywhere else, or a later capture would stop early.
-  EXPECT_EQ(pad.text.find(kCloseMark), pad.text.size() - 4);
+  EXPECT_EQ(pad.Text().find(kCloseMark), pad.Text().size() - 4);
 }
 
 TEST_F(HelpAboutTest, HelpBelowAnUnfinishedLineOrWithTheCaretHigherUp) {
-  pad.text = "1+2=3\r\nabc";
-  pad.caret = 2;
+  pad.SetText("1+2=3\r\nabc");
+  pad.SetCaretPos(2);
   form.WriteHelpText();
   // Appended behind "abc"; the empty line 7 then leaves the pad on an empty
   // last line, which line 8 takes over, so from there on every line ends
@@ -178,8 +154,8 @@ TEST_F(HelpAboutTest, HelpBelowAnUnfinishedLineOrWithTheCaretHigherUp) {
   for (std::size_t i = 0; i < 40; ++i)
     if (i != 6) expected.push_back(texts::kHelpLines[i]);
   expected.push_back("");
-  EXPECT_EQ(Lines(pad.text), expected);
-  EXPECT_EQ(pad.caret, pad.text.size());
+  EXPECT_EQ(Lines(pad.Text()), expected);
+  EXPECT_EQ(pad.CaretPos(), pad.Text().size());
 }
 
 TEST_F(HelpAboutTest, AboutLinesWithAndWithoutVersion) {
@@ -188,12 +164,12 @@ TEST_F(HelpAboutTest, AboutLinesWithAndWithoutVersion) {
     version.version = v;
     pad.Clear();
     form.WriteAboutText();
-    const std::vector<std::string> lines = Lines(pad.text);
+    const std::vector<std::string> lines = Lines(pad.Text());
     ASSERT_EQ(lines.size(), 10u);
     for (std::size_t i = 0; i < 9; ++i)
       EXPECT_EQ(lines[i], Gbk(kAbout[i].utf8) + (i == 1 ? v : "")) << "line " << i + 1;
     EXPECT_EQ(lines[9], "");
-    EXPECT_EQ(pad.text.find(kCloseMark), std::string::npos);
+    EXPECT_EQ(pad.Text().find(kCloseMark), std::string::npos);
   }
 }
 

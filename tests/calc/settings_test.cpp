@@ -9,6 +9,7 @@
 
 #include "calc/CalcForm.h"
 #include "platform/MemoryHost.h"
+#include "platform/MemoryPad.h"
 #include "platform/MemoryRegistry.h"
 
 namespace numbrook {
@@ -29,33 +30,6 @@ const std::string kNoStyle = "-aaaaaa-aaaaaaaa-aaaaaaaaaaa-aaaaaaaaaaa-";
 using Value = MemoryRegistry::Value;
 using Values = MemoryRegistry::Values;
 
-class SimplePad : public Pad {
- public:
-  std::string Text() const override { return text; }
-  bool Empty() const override { return text.empty(); }
-  std::size_t CaretPos() const override { return caret; }
-  void SetCaretPos(std::size_t pos) override { caret = pos < text.size() ? pos : text.size(); }
-  void InsertAtCaret(const std::string& inserted) override {
-    text.insert(caret, inserted);
-    caret += inserted.size();
-  }
-  void Clear() override {
-    text.clear();
-    caret = 0;
-  }
-  PadFont Font() const override { return font; }
-  void SetFont(const PadFont& value) override { font = value; }
-  Color BackColor() const override { return backColor; }
-  void SetBackColor(Color color) override { backColor = color; }
-  void SetPointerVisible(bool) override {}
-  void SetFocus() override {}
-
-  std::string text;
-  std::size_t caret = 0;
-  PadFont font;
-  Color backColor = 0;
-};
-
 class OrderedRegistry : public MemoryRegistry {
  public:
   void WriteInteger(const std::string& name, std::int32_t value) override {
@@ -73,7 +47,7 @@ class SettingsTest : public ::testing::Test {
  protected:
   std::vector<int> Bounds() const { return {window.top, window.left, window.height, window.width}; }
 
-  SimplePad pad;
+  MemoryPad pad;
   MemoryWindow window;
   MemoryTimer timer;
   OrderedRegistry registry;
@@ -126,8 +100,8 @@ TEST_F(SettingsTest, FirstStartCreatesAnEmptyKeyAndKeepsTheDesign) {
   EXPECT_TRUE(registry.keys[kKey].empty());
   EXPECT_TRUE(dialogs.boxes.empty());
   EXPECT_TRUE(window.moves.empty());
-  EXPECT_EQ(pad.font.name, design.name);
-  EXPECT_EQ(pad.font.height, design.height);
+  EXPECT_EQ(pad.Font().name, design.name);
+  EXPECT_EQ(pad.Font().height, design.height);
 
   form.FormClose();
   EXPECT_EQ(registry.written, (std::vector<std::string>{"FontName", "FontSize", "FontColor", "FontStyle", "BackColor",
@@ -152,12 +126,12 @@ TEST_F(SettingsTest, StoredValuesAreAppliedAsRead) {
                          {"FrmHeight", 0},
                          {"FrmWidth", 12}};
   form.FormShow();
-  EXPECT_EQ(pad.font.name, "\xCB\xCE\xCC\xE5");
-  EXPECT_EQ(pad.font.height, -12);
-  EXPECT_EQ(pad.font.color, 0x0000FF00u);
-  EXPECT_EQ(pad.font.style, fsBold | fsStrikeOut);
-  EXPECT_EQ(pad.font.charset, design.charset);  // never stored
-  EXPECT_EQ(pad.backColor, 0xFF000005u);
+  EXPECT_EQ(pad.Font().name, "\xCB\xCE\xCC\xE5");
+  EXPECT_EQ(pad.Font().height, -12);
+  EXPECT_EQ(pad.Font().color, 0x0000FF00u);
+  EXPECT_EQ(pad.Font().style, fsBold | fsStrikeOut);
+  EXPECT_EQ(pad.Font().charset, design.charset);  // never stored
+  EXPECT_EQ(pad.BackColor(), 0xFF000005u);
   EXPECT_EQ(window.moves, (std::vector<std::string>{"Top", "Left", "Height", "Width"}));
   EXPECT_EQ(Bounds(), (std::vector<int>{-50, 5000, 0, 12}));
   EXPECT_TRUE(dialogs.boxes.empty());
@@ -209,7 +183,7 @@ TEST_F(SettingsTest, ReadingStopsAtTheFirstBadValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SimplePad freshPad;
+    MemoryPad freshPad;
     MemoryWindow freshWindow;
     MemoryRegistry store;
     store.keys[kKey] = full;
@@ -217,11 +191,11 @@ TEST_F(SettingsTest, ReadingStopsAtTheFirstBadValue) {
     for (const std::string& name : c.missing) store.keys[kKey].erase(name);
     TCalcForm fresh{CalcHost{freshWindow, freshPad, timer, store, dialogs, clock, taskbar, locale, version}};
     fresh.FormShow();
-    EXPECT_EQ(freshPad.font.name, c.fontName);
-    EXPECT_EQ(freshPad.font.height, c.height);
-    EXPECT_EQ(freshPad.font.color, c.color);
-    EXPECT_EQ(freshPad.font.style, c.style);
-    EXPECT_EQ(freshPad.backColor, c.back);
+    EXPECT_EQ(freshPad.Font().name, c.fontName);
+    EXPECT_EQ(freshPad.Font().height, c.height);
+    EXPECT_EQ(freshPad.Font().color, c.color);
+    EXPECT_EQ(freshPad.Font().style, c.style);
+    EXPECT_EQ(freshPad.BackColor(), c.back);
     EXPECT_EQ((std::vector<int>{freshWindow.top, freshWindow.left, freshWindow.height, freshWindow.width}), c.bounds);
   }
   EXPECT_TRUE(dialogs.boxes.empty());
@@ -230,7 +204,7 @@ TEST_F(SettingsTest, ReadingStopsAtTheFirstBadValue) {
 TEST_F(SettingsTest, LongFontNameIsCutTo31Bytes) {
   registry.keys[kKey] = {{"FontName", std::string(1000, 'F') + std::string("\0tail", 5)}};
   form.FormShow();
-  EXPECT_EQ(pad.font.name, std::string(31, 'F'));
+  EXPECT_EQ(pad.Font().name, std::string(31, 'F'));
   // A GBK name is cut by bytes too: the 31st byte is the lead byte of the 16th 宋.
   registry.keys[kKey] = {{"FontName", [] {
                             std::string name;
@@ -238,8 +212,8 @@ TEST_F(SettingsTest, LongFontNameIsCutTo31Bytes) {
                             return name;
                           }()}};
   form.FormShow();
-  EXPECT_EQ(pad.font.name.size(), 31u);
-  EXPECT_EQ(pad.font.name.back(), '\xCB');
+  EXPECT_EQ(pad.Font().name.size(), 31u);
+  EXPECT_EQ(pad.Font().name.back(), '\xCB');
 }
 
 TEST_F(SettingsTest, KeyThatCannotBeCreated) {
@@ -316,14 +290,14 @@ TEST_F(SettingsTest, FontSizeAndHeight) {
   };
   for (const Case& c : reads) {
     SCOPED_TRACE(std::to_string(c.size) + "pt at " + std::to_string(c.pixelsPerInch));
-    SimplePad freshPad;
+    MemoryPad freshPad;
     MemoryWindow freshWindow;
     freshWindow.pixelsPerInch = c.pixelsPerInch;
     MemoryRegistry store;
     store.keys[kKey] = {{"FontSize", c.size}};
     TCalcForm fresh{CalcHost{freshWindow, freshPad, timer, store, dialogs, clock, taskbar, locale, version}};
     fresh.FormShow();
-    EXPECT_EQ(freshPad.font.height, c.height);
+    EXPECT_EQ(freshPad.Font().height, c.height);
   }
 
   struct Back {
@@ -336,7 +310,9 @@ TEST_F(SettingsTest, FontSizeAndHeight) {
   for (const Back& c : writes) {
     SCOPED_TRACE(std::to_string(c.height) + "px at " + std::to_string(c.pixelsPerInch));
     window.pixelsPerInch = c.pixelsPerInch;
-    pad.font.height = c.height;
+    PadFont font;
+    font.height = c.height;
+    pad.SetFont(font);
     registry.keys[kKey] = {};
     form.FormClose();
     EXPECT_EQ(Stored(registry, "FontSize"), std::to_string(c.size));
