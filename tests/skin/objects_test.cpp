@@ -130,7 +130,9 @@ TEST(SkinObjects, EveryKindMakesItsClassAndRoundTrips) {
     EXPECT_STREQ(original->ClassName(), kind[1]);
     const std::vector<std::string> fresh = Texts(*original);
     CheckRoundTrip(*original, *reloaded);
-    if (std::string(kind[0]) != "userobject") EXPECT_NE(Texts(*reloaded), fresh);
+    if (std::string(kind[0]) != "userobject") {
+      EXPECT_NE(Texts(*reloaded), fresh);
+    }
   }
   for (const char* bad : {"", "Caption", "nosuchkind", " stdbutton", "stdbutton "})
     EXPECT_EQ(skCreateSkinObject(bad, "x"), nullptr) << bad;
