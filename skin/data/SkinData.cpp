@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "skin/data/SkinList.h"
 #include "skin/data/StoredSkin.h"
 #include "skin/data/Streams.h"
 
@@ -80,15 +81,40 @@ void TskSkinData::SetResourceStrData(TskResourceStrData* value) {
   if (!Designing) SendSkinDataMessage(ResourceStrDataChange);
 }
 
+void TskSkinData::SetSkinList(TskCompressedSkinList* value) {
+  FSkinList = value;
+  if (!Designing && !Loading) LoadFromSkinList();
+}
+
+void TskSkinData::SetSkinIndex(int value) {
+  if (value == FSkinIndex) return;
+  if (!FSkinList) {
+    FSkinIndex = value;
+    return;
+  }
+  if (value < 0 || value >= FSkinList->Count()) return;
+  FSkinIndex = value;
+  if (!Designing && !Loading) LoadFromSkinList();
+}
+
+void TskSkinData::LoadFromSkinList() {
+  if (FSkinList && FSkinIndex >= 0 && FSkinIndex < FSkinList->Count())
+    LoadFromCompressedStoredSkin((*FSkinList)[FSkinIndex].StoredSkin());
+}
+
 void TskSkinData::Loaded() {
+  // The setters' loads wait until every referenced component has its data.
   Loading = false;
-  if (!Designing && FCompressedStoredSkin) LoadFromCompressedStoredSkin(*FCompressedStoredSkin);
+  if (Designing) return;
+  if (FCompressedStoredSkin) LoadFromCompressedStoredSkin(*FCompressedStoredSkin);
+  LoadFromSkinList();
 }
 
 void TskSkinData::ComponentDestroyed(const void* component) {
   if (!component) return;
   if (component == FCompressedStoredSkin) FCompressedStoredSkin = nullptr;
   if (component == FResourceStrData) FResourceStrData = nullptr;
+  if (component == FSkinList) FSkinList = nullptr;
 }
 
 void TskSkinData::SendSkinDataMessage(uint32_t message) {

@@ -26,6 +26,7 @@
 namespace numbrook {
 
 class TskCompressedStoredSkin;
+class TskCompressedSkinList;
 class TskResourceStrData;
 
 class TskSkinData {
@@ -48,6 +49,13 @@ class TskSkinData {
   TskResourceStrData* ResourceStrData() const { return FResourceStrData; }
   // Announced with ResourceStrDataChange outside the designer, also while loading.
   void SetResourceStrData(TskResourceStrData* value);
+  TskCompressedSkinList* SkinList() const { return FSkinList; }
+  // Loads the list's skin SkinIndex when there is one.
+  void SetSkinList(TskCompressedSkinList* value);
+  int SkinIndex() const { return FSkinIndex; }
+  // With a list, an index outside it is ignored and a new valid one loads
+  // that skin; without a list the index is only stored.
+  void SetSkinIndex(int value);
 
   // Component state the form framework sets; there is no designer at run time.
   bool Designing = false;
@@ -124,11 +132,14 @@ class TskSkinData {
   void ApplyFormInfoRules();
   void LoadPictureNames(const TskSkinIni& ini);
   void FinishChange();
+  void LoadFromSkinList();
 
   bool FSkinnableForm = true;
   bool FEnableSkinEffects = true;
   TskCompressedStoredSkin* FCompressedStoredSkin = nullptr;
   TskResourceStrData* FResourceStrData = nullptr;
+  TskCompressedSkinList* FSkinList = nullptr;
+  int FSkinIndex = 0;
   bool FEmpty = true;
   bool FSkinChanging = false;
 };

@@ -7,6 +7,7 @@
 
 #include "skin/data/ResourceStrData.h"
 #include "skin/data/SkinData.h"
+#include "skin/data/SkinList.h"
 #include "skin/data/StoredSkin.h"
 
 using namespace numbrook;
@@ -390,6 +391,38 @@ TEST(SkinDataProperties, SettersAnnounceChanges) {
   EXPECT_EQ(data.CompressedStoredSkin(), nullptr);
   EXPECT_EQ(data.ResourceStrData(), nullptr);
   EXPECT_FALSE(data.Empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SkinDataProperties, SkinListAndIndex) {
+  TskCompressedSkinList list;
+  std::vector<std::string> one = kSmallSkin, two = kSmallSkin;
+  one[1] = "skinname=One";
+  two[1] = "skinname=Two";
+  Store(list.Add().StoredSkin(), Container(3, one));
+  Store(list.Add().StoredSkin(), Container(3, two));
+
+  TskSkinData data;
+  Watch watch(data);
+  data.SetSkinList(&list);
+  EXPECT_EQ(data.SkinName, "One");
+  data.SetSkinIndex(5);  // outside the list: ignored
+  EXPECT_EQ(data.SkinIndex(), 0);
+  EXPECT_EQ(data.SkinName, "One");
+  data.SetSkinIndex(1);
+  EXPECT_EQ(data.SkinIndex(), 1);
+  EXPECT_EQ(data.SkinName, "Two");
+  data.SetSkinIndex(1);  // unchanged: no load
+  EXPECT_EQ(watch.Numbers().size(), 6u);
+
+  data.ComponentDestroyed(&list);
+  EXPECT_EQ(data.SkinList(), nullptr);
+  data.SetSkinIndex(7);  // without a list the index is only stored
+  EXPECT_EQ(data.SkinIndex(), 7);
+  EXPECT_EQ(data.SkinName, "Two");
 }
 
 }  // namespace
