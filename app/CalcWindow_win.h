@@ -2,7 +2,7 @@
 // The calculator window as a Win32 object: the form, its panel and the pad's
 // edit control, wired to TCalcForm. The program's WinMain and the in-process
 // Windows tests both create it through this header.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <memory>
 

@@ -1,0 +1,367 @@
+// The calculator window on Win32: the form (class "TCalcForm"), Panel1 filling
+// its client area and Memo1, a Unicode multi-line EDIT control inside the
+// panel. The window procedures only dispatch; each message has one handler.
+//
+// Key events of the pad, in the order the handlers expect them: key down,
+// key press, the control's own insertion, key up. Memo1 is subclassed so the
+// handlers run around the control's own processing; no key is ever swallowed.
+#include "app/CalcWindow_win.h"
+
+#include <float.h>
+
+#include <exception>
+#include <stdexcept>
+
+#include "calc/CalcForm.h"
+#include "platform/Clock_win.h"
+#include "platform/Dialogs_win.h"
+#include "platform/FormWindow_win.h"
+#include "platform/Gbk_win.h"
+#include "platform/Locale_win.h"
+#include "platform/Pad_win.h"
+#include "platform/Registry_win.h"
+#include "platform/Taskbar_win.h"
+#include "platform/Timer_win.h"
+#include "platform/VersionInfo_win.h"
+
+namespace numbrook {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"TCalcForm";
+constexpr wchar_t kPanelClass[] = L"TPanel";
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT kTimer1Interval = 2000;
+constexpr int kDesignLeft = 222, kDesignTop = 177;
+constexpr int kDesignClientWidth = 567, kDesignClientHeight = 400;
+// No system menu, minimize or maximize box: the skinned frame brings its own.
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
+// Word wrap (no ES_AUTOHSCROLL), Enter makes a line break, vertical scroll bar only.
+constexpr DWORD kPadStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+
+// The evaluator works in the 80-bit format; a DLL run from a dialog or a
+// hook may have lowered the precision, so every handler starts by setting it.
+void UseExtendedPrecision() { _control87(_PC_64 | _RC_NEAR, _MCW_PC | _MCW_RC); }
+
+}  // namespace
+
+const char* ApplicationTitle() { return TCalcForm::kApplicationTitle; }
+
+class CalcWindow::Impl {
+ public:
+  Impl(HINSTANCE instance, CalcWindowOptions options);
+  ~Impl();
+
+  void Start(int showCommand);
+
+  HWND form = nullptr, panel = nullptr, edit = nullptr;
+  bool closed = false;
+  std::unique_ptr<TCalcForm> calc;
+
+ private:
+  static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK PadProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static void RegisterClasses(HINSTANCE instance);
+  static Impl* From(HWND window) { return reinterpret_cast<Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
+
+  // Runs a handler; an exception escaping it goes to the standard error box
+  // and the program carries on. Returns false when one did.
+  template <class Handler>
+  bool Guarded(Handler handler);
+
+  void OnSize(HWND window, LPARAM lParam);
+  void OnFormSetFocus();
+  void OnTimer(WPARAM id);
+  void OnClose();
+  void OnDestroy();
+  LRESULT OnPadKeyDown(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnPadChar(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnPadKeyUp(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnPadMouseMove(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnPadSetCursor(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT CallPad(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(padProc_, edit, message, wParam, lParam);
+  }
+
+  CalcWindowOptions options_;
+  WNDPROC padProc_ = nullptr;
+  wchar_t highSurrogate_ = 0;
+  bool destroyingQuietly_ = false;
+
+  // Real services, used where the options give none.
+  WinRegistry registry_;
+  WinClock clock_;
+  WinTaskbar taskbar_;
+  WinLocale locale_;
+  WinVersionInfo version_;
+  std::unique_ptr<WinDialogs> dialogs_;
+  std::unique_ptr<WinFormWindow> window_;
+  std::unique_ptr<WinPad> pad_;
+  std::unique_ptr<WinTimer> timer_;
+};
+
+void CalcWindow::Impl::RegisterClasses(HINSTANCE instance) {
+  WNDCLASSEXW form{};
+  form.cbSize = sizeof form;
+  form.lpfnWndProc = FormProc;
+  form.hInstance = instance;
+  form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+  form.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  form.lpszClassName = kFormClass;
+  // A second window in the same process finds the classes registered already.
+  if (!RegisterClassExW(&form) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    throw std::runtime_error("RegisterClassExW(TCalcForm) failed");
+
+  WNDCLASSEXW panel{};
+  panel.cbSize = sizeof panel;
+  panel.lpfnWndProc = PanelProc;
+  panel.hInstance = instance;
+  panel.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  panel.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  panel.lpszClassName = kPanelClass;
+  if (!RegisterClassExW(&panel) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    throw std::runtime_error("RegisterClassExW(TPanel) failed");
+}
+
+CalcWindow::Impl::Impl(HINSTANCE instance, CalcWindowOptions options) : options_(options) {
+  RegisterClasses(instance);
+  RECT bounds{kDesignLeft, kDesignTop, kDesignLeft + kDesignClientWidth, kDesignTop + kDesignClientHeight};
+  AdjustWindowRectEx(&bounds, kFormStyle, FALSE, 0);
+  // Left and Top place the outer window; the client size is the design's,
+  // so the outer size depends on this system's frame metrics.
+  const std::wstring caption = GbkToWide(TCalcForm::kDesignCaption);
+  form = CreateWindowExW(0, kFormClass, caption.c_str(), kFormStyle, kDesignLeft, kDesignTop,
+                         bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr, instance, this);
+  if (!form) throw std::runtime_error("CreateWindowExW(TCalcForm) failed");
+  RECT client;
+  GetClientRect(form, &client);
+  panel = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, client.right,
+                          client.bottom, form, nullptr, instance, this);
+  edit = panel ? CreateWindowExW(0, L"EDIT", L"", kPadStyle, 0, 0, client.right, client.bottom, panel, nullptr,
+                                 instance, nullptr)
+               : nullptr;
+  if (!edit) {
+    destroyingQuietly_ = true;
+    DestroyWindow(form);
+    throw std::runtime_error("CreateWindowExW(EDIT) failed");
+  }
+  SetWindowLongPtrW(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  padProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PadProc)));
+
+  dialogs_ = std::make_unique<WinDialogs>(form, TCalcForm::kApplicationTitle);
+  window_ = std::make_unique<WinFormWindow>(form);
+  pad_ = std::make_unique<WinPad>(edit);
+  timer_ = std::make_unique<WinTimer>(form, kTimer1, kTimer1Interval);
+  const CalcServices& s = options_.services;
+  calc = std::make_unique<TCalcForm>(CalcHost{
+      *window_, *pad_, *timer_, s.registry ? *s.registry : registry_, s.dialogs ? *s.dialogs : *dialogs_,
+      s.clock ? *s.clock : clock_, s.taskbar ? *s.taskbar : taskbar_, s.locale ? *s.locale : locale_,
+      s.version ? *s.version : version_});
+}
+
+CalcWindow::Impl::~Impl() {
+  // Destroying the window here is a teardown, not a close: no FormClose, no WM_QUIT.
+  destroyingQuietly_ = true;
+  if (!closed && IsWindow(form)) DestroyWindow(form);
+}
+
+template <class Handler>
+bool CalcWindow::Impl::Guarded(Handler handler) {
+  UseExtendedPrecision();
+  std::string text;
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& error) {
+    text = error.what();
+  } catch (...) {
+    text = "Unknown exception";
+  }
+  Dialogs& dialogs = options_.services.dialogs ? *options_.services.dialogs : *dialogs_;
+  try {
+    dialogs.ErrorBox(text);
+  } catch (...) {
+    // Nothing sensible is left to report to; the program carries on.
+  }
+  return false;
+}
+
+void CalcWindow::Impl::Start(int showCommand) {
+  Guarded([&] { calc->FormCreate(); });
+  ShowWindow(form, showCommand);
+  UpdateWindow(form);
+  Guarded([&] { calc->FormShow(); });
+}
+
+// --- Form ------------------------------------------------------------------
+
+LRESULT CALLBACK CalcWindow::Impl::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  Impl* self = From(window);
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  switch (message) {
+    case WM_SIZE:
+      self->OnSize(self->panel, lParam);
+      return 0;
+    case WM_SETFOCUS:
+      self->OnFormSetFocus();
+      return 0;
+    case WM_TIMER:
+      self->OnTimer(wParam);
+      return 0;
+    case WM_CLOSE:
+      self->OnClose();
+      return 0;
+    case WM_DESTROY:
+      self->OnDestroy();
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+void CalcWindow::Impl::OnSize(HWND child, LPARAM lParam) {
+  if (child) MoveWindow(child, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+}
+
+void CalcWindow::Impl::OnFormSetFocus() {
+  // The form itself takes no keys: activation hands the focus on to the pad.
+  if (edit) ::SetFocus(edit);
+}
+
+void CalcWindow::Impl::OnTimer(WPARAM id) {
+  if (id == kTimer1) Guarded([&] { calc->Timer1Timer(); });
+}
+
+void CalcWindow::Impl::OnClose() {
+  if (!Guarded([&] { calc->FormClose(); })) {
+    // A failed settings write must not keep the window open for good, nor
+    // leave the taskbar hidden after full-screen mode.
+    Taskbar& taskbar = options_.services.taskbar ? *options_.services.taskbar : taskbar_;
+    Guarded([&] { taskbar.Show(); });
+  }
+  DestroyWindow(form);
+}
+
+void CalcWindow::Impl::OnDestroy() {
+  closed = true;
+  if (timer_) timer_->SetEnabled(false);
+  if (options_.quitOnClose && !destroyingQuietly_) PostQuitMessage(0);
+}
+
+// --- Panel1 ----------------------------------------------------------------
+
+LRESULT CALLBACK CalcWindow::Impl::PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  Impl* self = From(window);
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  switch (message) {
+    case WM_SIZE:
+      self->OnSize(self->edit, lParam);
+      return 0;
+    // The edit control asks its parent for its colours: an editable pad
+    // sends WM_CTLCOLOREDIT, a read-only or disabled one WM_CTLCOLORSTATIC.
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      if (self->pad_ && reinterpret_cast<HWND>(lParam) == self->edit)
+        return reinterpret_cast<LRESULT>(self->pad_->ColorControl(reinterpret_cast<HDC>(wParam)));
+      return DefWindowProcW(window, message, wParam, lParam);
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+// --- Memo1 -----------------------------------------------------------------
+
+LRESULT CALLBACK CalcWindow::Impl::PadProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Impl* self = From(window);
+  // Until the calculator exists (creation in progress) the control works alone.
+  if (!self->calc) return self->CallPad(message, wParam, lParam);
+  switch (message) {
+    case WM_KEYDOWN:
+      return self->OnPadKeyDown(message, wParam, lParam);
+    case WM_CHAR:
+      return self->OnPadChar(message, wParam, lParam);
+    case WM_KEYUP:
+      return self->OnPadKeyUp(message, wParam, lParam);
+    case WM_MOUSEMOVE:
+      return self->OnPadMouseMove(message, wParam, lParam);
+    case WM_SETCURSOR:
+      return self->OnPadSetCursor(message, wParam, lParam);
+    default:
+      return self->CallPad(message, wParam, lParam);
+  }
+}
+
+LRESULT CalcWindow::Impl::OnPadKeyDown(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Before the control acts: SetFont opens its dialog before the line break shows.
+  Guarded([&] { calc->Memo1KeyDown(static_cast<int>(wParam)); });
+  return CallPad(message, wParam, lParam);
+}
+
+LRESULT CalcWindow::Impl::OnPadChar(UINT message, WPARAM wParam, LPARAM lParam) {
+  const wchar_t unit = static_cast<wchar_t>(wParam);
+  // Tab is not accepted by the pad (it would move the focus, and there is
+  // nothing else to focus): neither a key press nor an insertion.
+  if (unit == L'\t') return 0;
+  // A character beyond the BMP comes as two WM_CHARs; the handler gets it once, whole.
+  if (unit >= 0xD800 && unit <= 0xDBFF) {
+    highSurrogate_ = unit;
+    return CallPad(message, wParam, lParam);
+  }
+  char32_t key = unit;
+  if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate_)
+    key = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (unit - 0xDC00);
+  highSurrogate_ = 0;
+  Guarded([&] { calc->Memo1KeyPress(key); });
+  return CallPad(message, wParam, lParam);
+}
+
+LRESULT CalcWindow::Impl::OnPadKeyUp(UINT message, WPARAM wParam, LPARAM lParam) {
+  // After the control: the Enter key's line break is in place when commands run.
+  const LRESULT result = CallPad(message, wParam, lParam);
+  Guarded([&] { calc->Memo1KeyUp(static_cast<int>(wParam)); });
+  return result;
+}
+
+LRESULT CalcWindow::Impl::OnPadMouseMove(UINT message, WPARAM wParam, LPARAM lParam) {
+  Guarded([&] { calc->Memo1MouseMove(); });
+  return CallPad(message, wParam, lParam);
+}
+
+LRESULT CalcWindow::Impl::OnPadSetCursor(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (pad_ && pad_->OnSetCursor(lParam)) return TRUE;
+  return CallPad(message, wParam, lParam);
+}
+
+// --- CalcWindow --------------------------------------------------------------
+
+CalcWindow::CalcWindow(HINSTANCE instance, CalcWindowOptions options)
+    : impl_(std::make_unique<Impl>(instance, options)) {}
+CalcWindow::~CalcWindow() = default;
+void CalcWindow::Start(int showCommand) { impl_->Start(showCommand); }
+HWND CalcWindow::FormHandle() const { return impl_->form; }
+HWND CalcWindow::PanelHandle() const { return impl_->panel; }
+HWND CalcWindow::PadHandle() const { return impl_->edit; }
+bool CalcWindow::Closed() const { return impl_->closed; }
+TCalcForm& CalcWindow::Form() { return *impl_->calc; }
+
+int RunMessageLoop() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
+}
+
+}  // namespace numbrook

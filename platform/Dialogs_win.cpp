@@ -1,0 +1,74 @@
+#include "platform/Dialogs_win.h"
+
+#include <commdlg.h>
+// <commdlg.h> maps these names to their A/W functions; here they are the
+// Dialogs methods, and the W functions are called by their own names.
+#undef ChooseFont
+#undef ChooseColor
+
+#include <algorithm>
+#include <cwchar>
+
+#include "platform/Gbk_win.h"
+
+namespace numbrook {
+namespace {
+
+// The colour dialog's sixteen custom colours, kept for the whole run.
+COLORREF customColors[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                             0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+
+HWND UsableOwner(HWND owner) { return owner && IsWindow(owner) ? owner : nullptr; }
+
+}  // namespace
+
+void WinDialogs::ChooseFont(PadFont& font) {
+  LOGFONTW log{};
+  log.lfHeight = font.height;
+  log.lfWeight = (font.style & fsBold) ? FW_BOLD : FW_NORMAL;
+  log.lfItalic = (font.style & fsItalic) ? TRUE : FALSE;
+  log.lfUnderline = (font.style & fsUnderline) ? TRUE : FALSE;
+  log.lfStrikeOut = (font.style & fsStrikeOut) ? TRUE : FALSE;
+  log.lfCharSet = static_cast<BYTE>(font.charset);
+  const std::wstring name = GbkToWide(font.name);
+  const std::size_t n = std::min<std::size_t>(name.size(), LF_FACESIZE - 1);
+  std::wmemcpy(log.lfFaceName, name.data(), n);
+
+  CHOOSEFONTW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = UsableOwner(owner_);
+  dialog.lpLogFont = &log;
+  // The effects section offers strike-out, underline and the text colour.
+  dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+  dialog.rgbColors = ColorToRgb(font.color);
+  if (!::ChooseFontW(&dialog)) return;  // cancelled: the font stays as it was
+
+  log.lfFaceName[LF_FACESIZE - 1] = L'\0';
+  font.name = WideToGbk(log.lfFaceName, std::wcslen(log.lfFaceName));
+  font.height = log.lfHeight;
+  font.color = dialog.rgbColors;
+  font.style = static_cast<FontStyles>((log.lfWeight >= FW_BOLD ? fsBold : 0) | (log.lfItalic ? fsItalic : 0) |
+                                       (log.lfUnderline ? fsUnderline : 0) | (log.lfStrikeOut ? fsStrikeOut : 0));
+  font.charset = log.lfCharSet;
+}
+
+void WinDialogs::ChooseColor(Color& color) {
+  CHOOSECOLORW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = UsableOwner(owner_);
+  dialog.rgbResult = ColorToRgb(color);
+  dialog.lpCustColors = customColors;
+  dialog.Flags = CC_RGBINIT;
+  if (::ChooseColorW(&dialog)) color = dialog.rgbResult;
+}
+
+void WinDialogs::WarningBox(const std::string& caption, const std::string& text) {
+  MessageBoxW(UsableOwner(owner_), GbkToWide(text).c_str(), GbkToWide(caption).c_str(),
+              MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
+}
+
+void WinDialogs::ErrorBox(const std::string& text) {
+  MessageBoxW(UsableOwner(owner_), GbkToWide(text).c_str(), GbkToWide(title_).c_str(), MB_OK | MB_ICONSTOP);
+}
+
+}  // namespace numbrook

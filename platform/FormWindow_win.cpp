@@ -1,0 +1,79 @@
+#include "platform/FormWindow_win.h"
+
+#include "platform/Gbk_win.h"
+#include "platform/Handles_win.h"
+
+namespace numbrook {
+namespace {
+
+constexpr LONG_PTR kFrameStyles = WS_CAPTION | WS_THICKFRAME;
+
+}  // namespace
+
+RECT WinFormWindow::Bounds() const {
+  RECT rect{};
+  // A minimized window sits off-screen; its bounds are those it restores to.
+  if (IsIconic(form_)) {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (GetWindowPlacement(form_, &placement)) return placement.rcNormalPosition;
+  }
+  GetWindowRect(form_, &rect);
+  return rect;
+}
+
+void WinFormWindow::Move(int left, int top, int width, int height) {
+  SetWindowPos(form_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WinFormWindow::SetTop(int value) { Move(Left(), value, Width(), Height()); }
+void WinFormWindow::SetLeft(int value) { Move(value, Top(), Width(), Height()); }
+void WinFormWindow::SetHeight(int value) { Move(Left(), Top(), Width(), value); }
+void WinFormWindow::SetWidth(int value) { Move(Left(), Top(), value, Height()); }
+
+BorderStyle WinFormWindow::GetBorderStyle() const {
+  return (GetWindowLongPtrW(form_, GWL_STYLE) & kFrameStyles) ? BorderStyle::Sizeable : BorderStyle::None;
+}
+
+void WinFormWindow::SetBorderStyle(BorderStyle style) {
+  LONG_PTR styles = GetWindowLongPtrW(form_, GWL_STYLE);
+  styles = style == BorderStyle::None ? (styles & ~kFrameStyles) : (styles | kFrameStyles);
+  SetWindowLongPtrW(form_, GWL_STYLE, styles);
+  // Cached frame metrics are recomputed only on SWP_FRAMECHANGED.
+  SetWindowPos(form_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WinFormWindow::SetWindowState(WindowState state) {
+  switch (state) {
+    case WindowState::Normal:
+      ShowWindow(form_, SW_RESTORE);
+      break;
+    case WindowState::Minimized:
+      ShowWindow(form_, SW_MINIMIZE);
+      break;
+    case WindowState::Maximized:
+      ShowWindow(form_, SW_MAXIMIZE);
+      break;
+  }
+}
+
+std::string WinFormWindow::Caption() const {
+  const int length = GetWindowTextLengthW(form_);
+  if (length <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(form_, &text[0], length + 1);
+  return WideToGbk(text.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
+}
+
+void WinFormWindow::SetCaption(const std::string& caption) { SetWindowTextW(form_, GbkToWide(caption).c_str()); }
+
+void WinFormWindow::Close() { SendMessageW(form_, WM_CLOSE, 0, 0); }
+
+int WinFormWindow::ScreenPixelsPerInch() const {
+  ScreenDC screen;
+  const int ppi = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
+  return ppi > 0 ? ppi : 96;
+}
+
+}  // namespace numbrook

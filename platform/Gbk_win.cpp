@@ -1,0 +1,50 @@
+#include "platform/Gbk_win.h"
+
+#include <climits>
+
+namespace numbrook {
+namespace {
+
+bool IsSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+}  // namespace
+
+std::wstring GbkToWide(const std::string& text) {
+  if (text.empty() || text.size() > INT_MAX) return {};
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(kGbkCodePage, 0, text.data(), size, nullptr, 0);
+  if (length <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(kGbkCodePage, 0, text.data(), size, &wide[0], length);
+  return wide;
+}
+
+std::string WideToGbk(const wchar_t* text, std::size_t length) {
+  if (length == 0 || length > INT_MAX / 2) return {};
+  // Code page 936 has nothing beyond the BMP; converters differ in whether a
+  // surrogate pair gives one '?' or two, so both halves are made '?' first and
+  // byte positions stay computable per UTF-16 unit.
+  std::wstring sane;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (IsSurrogate(text[i])) {
+      sane.assign(text, length);
+      for (wchar_t& c : sane)
+        if (IsSurrogate(c)) c = L'?';
+      text = sane.data();
+      break;
+    }
+  }
+  const int size = static_cast<int>(length);
+  const int bytes = WideCharToMultiByte(kGbkCodePage, 0, text, size, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return {};
+  std::string gbk(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(kGbkCodePage, 0, text, size, &gbk[0], bytes, nullptr, nullptr);
+  return gbk;
+}
+
+COLORREF ColorToRgb(Color color) {
+  if (color & 0x80000000u) return GetSysColor(static_cast<int>(color & 0xFF));
+  return color & 0x00FFFFFF;
+}
+
+}  // namespace numbrook

@@ -1,0 +1,143 @@
+#include "platform/Pad_win.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "platform/Gbk_win.h"
+
+namespace numbrook {
+namespace {
+
+// LOGFONT holds a face name of at most 31 characters plus its zero.
+constexpr std::size_t kFaceNameChars = LF_FACESIZE - 1;
+
+LOGFONTW ToLogFont(const PadFont& font) {
+  LOGFONTW log{};
+  log.lfHeight = font.height;
+  log.lfWeight = (font.style & fsBold) ? FW_BOLD : FW_NORMAL;
+  log.lfItalic = (font.style & fsItalic) ? TRUE : FALSE;
+  log.lfUnderline = (font.style & fsUnderline) ? TRUE : FALSE;
+  log.lfStrikeOut = (font.style & fsStrikeOut) ? TRUE : FALSE;
+  log.lfCharSet = static_cast<BYTE>(font.charset);
+  log.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  log.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  log.lfQuality = DEFAULT_QUALITY;
+  log.lfPitchAndFamily = DEFAULT_PITCH;
+  const std::wstring name = GbkToWide(font.name);
+  const std::size_t n = std::min(name.size(), kFaceNameChars);
+  std::wmemcpy(log.lfFaceName, name.data(), n);
+  log.lfFaceName[n] = L'\0';
+  return log;
+}
+
+}  // namespace
+
+WinPad::WinPad(HWND edit) : edit_(edit) {
+  // The default limit is 32K characters; the pad must keep taking text.
+  SendMessageW(edit_, EM_SETLIMITTEXT, kTextLimit, 0);
+  SetFont(PadFont{});
+  SetBackColor(0x000000);
+}
+
+std::wstring WinPad::WideText() const {
+  const int length = GetWindowTextLengthW(edit_);
+  if (length <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(edit_, &text[0], length + 1);
+  text.resize(static_cast<std::size_t>(std::max(got, 0)));
+  return text;
+}
+
+std::string WinPad::Text() const { return WideToGbk(WideText()); }
+
+bool WinPad::Empty() const { return GetWindowTextLengthW(edit_) == 0; }
+
+std::size_t WinPad::CaretPos() const {
+  DWORD start = 0, end = 0;
+  SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::wstring text = WideText();
+  // With a selection the caret counts as its start: that is where typing
+  // (the "=" key included) puts the next character.
+  const std::size_t units = std::min<std::size_t>(start, text.size());
+  return WideToGbk(text.data(), units).size();
+}
+
+void WinPad::SetCaretPos(std::size_t pos) {
+  const std::wstring text = WideText();
+  // Each unit is at least one byte, so the first `pos` units cover `pos` bytes.
+  const std::size_t span = std::min(pos, text.size());
+  const std::string gbk = WideToGbk(text.data(), span);
+  std::size_t unit = 0, byte = 0;
+  while (unit < span && byte < gbk.size()) {
+    const std::size_t width = GbkCharBytes(static_cast<unsigned char>(gbk[byte]));
+    if (byte + width > pos) break;  // a position inside a character goes before it
+    byte += width;
+    ++unit;
+  }
+  SendMessageW(edit_, EM_SETSEL, unit, unit);
+  SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+}
+
+void WinPad::InsertAtCaret(const std::string& text) {
+  const std::wstring wide = GbkToWide(text);
+  SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void WinPad::Clear() { SetWindowTextW(edit_, L""); }
+
+PadFont WinPad::Font() const { return font_; }
+
+void WinPad::SetFont(const PadFont& font) {
+  const LOGFONTW log = ToLogFont(font);
+  UniqueFont created(CreateFontIndirectW(&log));
+  if (!created) return;  // GDI refused: keep the font that works
+  font_ = font;
+  // The control keeps drawing with the old font until WM_SETFONT returns, so
+  // the old handle is freed only after the switch.
+  SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(created.Get()), TRUE);
+  hfont_ = std::move(created);
+  InvalidateRect(edit_, nullptr, TRUE);
+}
+
+Color WinPad::BackColor() const { return back_; }
+
+void WinPad::SetBackColor(Color color) {
+  UniqueBrush brush(CreateSolidBrush(ColorToRgb(color)));
+  if (!brush) return;
+  back_ = color;
+  brush_ = std::move(brush);
+  InvalidateRect(edit_, nullptr, TRUE);
+}
+
+HBRUSH WinPad::ColorControl(HDC dc) const {
+  SetTextColor(dc, ColorToRgb(font_.color));
+  SetBkColor(dc, ColorToRgb(back_));
+  return brush_.Get();
+}
+
+bool WinPad::MouseOverClient() const {
+  POINT point;
+  if (!GetCursorPos(&point) || WindowFromPoint(point) != edit_) return false;
+  ScreenToClient(edit_, &point);
+  RECT client;
+  GetClientRect(edit_, &client);
+  return PtInRect(&client, point) != FALSE;
+}
+
+void WinPad::SetPointerVisible(bool visible) {
+  pointerVisible_ = visible;
+  // WM_SETCURSOR comes only with the next mouse event; the change must show
+  // at once when the pointer rests over the text.
+  if (MouseOverClient()) SetCursor(visible ? LoadCursorW(nullptr, IDC_IBEAM) : nullptr);
+}
+
+bool WinPad::OnSetCursor(LPARAM lParam) const {
+  // Only the text area hides the pointer; the scroll bar keeps its arrow.
+  if (pointerVisible_ || LOWORD(lParam) != HTCLIENT) return false;
+  SetCursor(nullptr);
+  return true;
+}
+
+void WinPad::SetFocus() { ::SetFocus(edit_); }
+
+}  // namespace numbrook
