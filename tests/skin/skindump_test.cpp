@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/data/SkinData.h"
 #include "skin/data/StoredSkin.h"
 
 using namespace numbrook;
@@ -72,8 +73,14 @@ TEST_F(SkindumpTool, FieldsOfTheLoadedSkin) {
         "SkinData.ActivePictureNames.0=", "PopupWindow.WindowPictureIndex=", "HintWindow.FontStyle=",
         "SkinColors.cBtnFace=", "Object.0.TskDataSkinMenuItem.IDName=MENUITEM",
         "Object.2.TskDataSkinStdButton.Command=cmclose", "Object.1.TskDataSkinCaption.Alignment=",
-        "Control.7.TskDataSkinScrollBarControl.IDName=vscrollbar"})
+        "Object.1.TskDataSkinCaption.FontStyle="})
     EXPECT_NE(("\n" + r.Out).find(std::string("\n") + line), std::string::npos) << line;
+  TskSkinData data;
+  data.LoadFromCompressedStoredSkin(Skin);
+  const int bar = data.GetControlIndex("vscrollbar");
+  ASSERT_GE(bar, 0);
+  EXPECT_NE(r.Out.find("\nControl." + std::to_string(bar) + ".TskDataSkinScrollBarControl.IDName=vscrollbar\n"),
+            std::string::npos);
   EXPECT_EQ(r.Out.find("error="), std::string::npos);
 }
 
