@@ -4,6 +4,7 @@
 // takes the 18 leading digits rounded to nearest, then 15 rounded half up.
 #include "calc/NumberText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +62,11 @@ class BigUint {
 
   bool IsZero() const { return limbs_.empty(); }
 
+  bool Bit(int i) const {
+    const std::size_t w = static_cast<std::size_t>(i / 32);
+    return w < limbs_.size() && ((limbs_[w] >> (i % 32)) & 1u);
+  }
+
   int BitLength() const {
     if (limbs_.empty()) return 0;
     int bits = static_cast<int>(limbs_.size() - 1) * 32;
@@ -87,36 +93,11 @@ class BigUint {
     Trim();
   }
 
-  void MulPow10(int n) {
-    for (; n >= 9; n -= 9) MulAdd(1000000000u, 0);
-    if (n > 0) MulAdd(static_cast<std::uint32_t>(kPow10[n]), 0);
-  }
-
   void MulPow5(int n) {
     for (; n >= 13; n -= 13) MulAdd(1220703125u, 0);  // 5^13
     std::uint32_t f = 1;
     while (n-- > 0) f *= 5;
     if (f != 1) MulAdd(f, 0);
-  }
-
-  // Divides in place; returns the remainder.
-  std::uint32_t DivSmall(std::uint32_t divisor) {
-    std::uint64_t rem = 0;
-    for (std::size_t i = limbs_.size(); i-- > 0;) {
-      const std::uint64_t cur = (rem << 32) | limbs_[i];
-      limbs_[i] = static_cast<std::uint32_t>(cur / divisor);
-      rem = cur % divisor;
-    }
-    Trim();
-    return static_cast<std::uint32_t>(rem);
-  }
-
-  // Divides by 10^n; returns whether the remainder was non-zero.
-  bool DivPow10(int n) {
-    bool sticky = false;
-    for (; n >= 9; n -= 9) sticky |= DivSmall(1000000000u) != 0;
-    if (n > 0) sticky |= DivSmall(static_cast<std::uint32_t>(kPow10[n])) != 0;
-    return sticky;
   }
 
   void ShiftLeft(int bits) {
@@ -159,25 +140,124 @@ class BigUint {
     return sticky;
   }
 
+  // Limb i of (*this << 32 * words + bits).
+  std::uint32_t ShiftedLimb(std::size_t i, std::size_t words, int bits) const {
+    if (i < words) return 0;
+    const std::size_t j = i - words;
+    std::uint32_t v = j < limbs_.size() ? limbs_[j] << bits : 0;
+    if (bits && j >= 1 && j - 1 < limbs_.size()) v |= limbs_[j - 1] >> (32 - bits);
+    return v;
+  }
+
+  // Compares *this with other << shift.
+  int CompareShifted(const BigUint& other, int shift) const {
+    const std::size_t words = static_cast<std::size_t>(shift / 32);
+    const int bits = shift % 32;
+    const std::size_t otherSize = other.limbs_.empty() ? 0 : other.limbs_.size() + words + 1;
+    for (std::size_t i = std::max(limbs_.size(), otherSize); i-- > 0;) {
+      const std::uint32_t a = i < limbs_.size() ? limbs_[i] : 0;
+      const std::uint32_t b = other.ShiftedLimb(i, words, bits);
+      if (a != b) return a < b ? -1 : 1;
+    }
+    return 0;
+  }
+
+  // *this -= other << shift, with *this >= other << shift.
+  void SubtractShifted(const BigUint& other, int shift) {
+    const std::size_t words = static_cast<std::size_t>(shift / 32);
+    const int bits = shift % 32;
+    std::uint32_t borrow = 0;
+    for (std::size_t i = words; i < limbs_.size(); ++i) {
+      const std::uint64_t b = static_cast<std::uint64_t>(other.ShiftedLimb(i, words, bits)) + borrow;
+      const std::uint32_t a = limbs_[i];
+      limbs_[i] = static_cast<std::uint32_t>(a - b);
+      borrow = b > a ? 1 : 0;
+      if (!borrow && i >= words + other.limbs_.size() + 1) break;
+    }
+    Trim();
+  }
+
+  // floor(*this / divisor) where the quotient is below 2^64; *this becomes
+  // the remainder. Long division in base 2^32 (Knuth's algorithm D).
+  std::uint64_t Divide64(const BigUint& divisor) {
+    const std::vector<std::uint32_t>& v = divisor.limbs_;
+    const std::size_t n = v.size();
+    const std::size_t m = limbs_.size();
+    if (m < n) return 0;
+    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+    std::vector<std::uint32_t> q(m - n + 1, 0u);
+    if (n == 1) {
+      std::uint64_t rem = 0;
+      for (std::size_t j = m; j-- > 0;) {
+        const std::uint64_t cur = (rem << 32) | limbs_[j];
+        q[j] = static_cast<std::uint32_t>(cur / v[0]);
+        rem = cur % v[0];
+      }
+      limbs_.assign(1, static_cast<std::uint32_t>(rem));
+    } else {
+      // Normalise so that the divisor's top limb has its top bit set.
+      int shift = 0;
+      for (std::uint32_t top = v[n - 1]; !(top & 0x80000000u); top <<= 1) ++shift;
+      std::vector<std::uint32_t> vn(n), un(m + 1);
+      for (std::size_t i = n - 1; i > 0; --i) {
+        vn[i] = (v[i] << shift) | static_cast<std::uint32_t>(static_cast<std::uint64_t>(v[i - 1]) >> (32 - shift));
+      }
+      vn[0] = v[0] << shift;
+      un[m] = static_cast<std::uint32_t>(static_cast<std::uint64_t>(limbs_[m - 1]) >> (32 - shift));
+      for (std::size_t i = m - 1; i > 0; --i) {
+        un[i] = (limbs_[i] << shift) |
+                static_cast<std::uint32_t>(static_cast<std::uint64_t>(limbs_[i - 1]) >> (32 - shift));
+      }
+      un[0] = limbs_[0] << shift;
+      for (std::size_t j = m - n + 1; j-- > 0;) {
+        const std::uint64_t top = (static_cast<std::uint64_t>(un[j + n]) << 32) | un[j + n - 1];
+        std::uint64_t qhat = top / vn[n - 1];
+        std::uint64_t rhat = top % vn[n - 1];
+        while (qhat >= kBase || qhat * vn[n - 2] > ((rhat << 32) | un[j + n - 2])) {
+          --qhat;
+          rhat += vn[n - 1];
+          if (rhat >= kBase) break;
+        }
+        std::int64_t borrow = 0;
+        std::int64_t t = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+          const std::uint64_t product = qhat * vn[i];
+          t = static_cast<std::int64_t>(un[i + j]) - borrow - static_cast<std::int64_t>(product & 0xFFFFFFFFu);
+          un[i + j] = static_cast<std::uint32_t>(t);
+          borrow = static_cast<std::int64_t>(product >> 32) - (t >> 32);
+        }
+        t = static_cast<std::int64_t>(un[j + n]) - borrow;
+        un[j + n] = static_cast<std::uint32_t>(t);
+        q[j] = static_cast<std::uint32_t>(qhat);
+        if (t < 0) {  // qhat was one too large: add the divisor back
+          --q[j];
+          std::uint64_t carry = 0;
+          for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t sum = static_cast<std::uint64_t>(un[i + j]) + vn[i] + carry;
+            un[i + j] = static_cast<std::uint32_t>(sum);
+            carry = sum >> 32;
+          }
+          un[j + n] = static_cast<std::uint32_t>(un[j + n] + carry);
+        }
+      }
+      limbs_.assign(n, 0u);
+      for (std::size_t i = 0; i < n; ++i) {
+        limbs_[i] = (un[i] >> shift) |
+                    static_cast<std::uint32_t>(static_cast<std::uint64_t>(un[i + 1]) << (32 - shift));
+      }
+    }
+    Trim();
+    std::uint64_t quotient = q[0];
+    if (q.size() > 1) quotient |= static_cast<std::uint64_t>(q[1]) << 32;
+    return quotient;
+  }
+
   static int Compare(const BigUint& a, const BigUint& b) {
     if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() < b.limbs_.size() ? -1 : 1;
     for (std::size_t i = a.limbs_.size(); i-- > 0;) {
       if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
     }
     return 0;
-  }
-
-  // *this -= other, with *this >= other.
-  void Subtract(const BigUint& other) {
-    std::int64_t borrow = 0;
-    for (std::size_t i = 0; i < limbs_.size(); ++i) {
-      std::int64_t t = static_cast<std::int64_t>(limbs_[i]) - borrow -
-                       (i < other.limbs_.size() ? static_cast<std::int64_t>(other.limbs_[i]) : 0);
-      borrow = t < 0 ? 1 : 0;
-      if (t < 0) t += std::int64_t{1} << 32;
-      limbs_[i] = static_cast<std::uint32_t>(t);
-    }
-    Trim();
   }
 
  private:
@@ -285,55 +365,54 @@ bool ScaleToExtended(const ScannedNumber& s, long double& value) {
   }
   if (s.sticky) numerator.MulAdd(10, 1);  // a non-zero tail below the kept digits
   const int exponent = static_cast<int>(s.exponent) - (s.sticky ? 1 : 0);
-  BigUint denominator(1);
+  // value = numerator * 5^exponent * 2^exponent; the powers of two only move
+  // the binary point, so only powers of five enter the integers.
+  std::uint64_t q;
+  int scale;  // value ~ q * 2^-scale
+  bool roundUp;
   if (exponent >= 0) {
-    numerator.MulPow10(exponent);
-  } else {
-    denominator.MulPow10(-exponent);
-  }
-  // value = numerator / denominator. Choose a binary scale so that the
-  // quotient has exactly 64 bits, or fewer in the denormal range.
-  int scale = 64 - (numerator.BitLength() - denominator.BitLength());  // quotient ~ value * 2^scale
-  auto scaled = [&](int sc, BigUint& num, BigUint& den) {
-    num = numerator;
-    den = denominator;
-    if (sc >= 0) {
-      num.ShiftLeft(sc);
+    numerator.MulPow5(exponent);
+    const int drop = numerator.BitLength() - 64;
+    if (drop <= 0) {
+      q = numerator.Low64() << -drop;
+      scale = drop - exponent;
+      roundUp = false;
     } else {
-      den.ShiftLeft(-sc);
+      const bool half = numerator.Bit(drop - 1);
+      const bool below = numerator.ShiftRight(drop - 1);  // bits under the half bit
+      numerator.ShiftRight(1);
+      q = numerator.Low64();
+      scale = -drop - exponent;
+      roundUp = half && (below || (q & 1));
     }
-  };
-  BigUint num, den;
-  scaled(scale, num, den);
-  {
-    BigUint top = den;
-    top.ShiftLeft(64);
-    if (BigUint::Compare(num, top) >= 0) scaled(--scale, num, den);
-  }
-  // value * 2^scale is in [2^63, 2^64): value = q * 2^-scale.
-  constexpr int kMinExponent = -16445;
-  if (-scale < kMinExponent) {
-    scale = -kMinExponent;
-    scaled(scale, num, den);
-  }
-  std::uint64_t q = 0;
-  BigUint shifted = den;
-  shifted.ShiftLeft(63);
-  for (int bit = 63; bit >= 0; --bit) {
-    if (BigUint::Compare(num, shifted) >= 0) {
-      num.Subtract(shifted);
-      q |= std::uint64_t{1} << bit;
+  } else {
+    BigUint denominator(1);
+    denominator.MulPow5(-exponent);
+    // q = floor(numerator * 2^shift / denominator) in [2^63, 2^64), or
+    // fewer bits in the denormal range: value = q * 2^-(shift - exponent).
+    int shift = 64 - (numerator.BitLength() - denominator.BitLength());
+    // One bit less where the quotient would need 65 bits.
+    if (shift <= 64 ? numerator.CompareShifted(denominator, 64 - shift) >= 0
+                    : denominator.CompareShifted(numerator, shift - 64) <= 0) {
+      --shift;
     }
-    shifted.ShiftRight(1);
-  }
-  // Round half to even on the remainder.
-  num.ShiftLeft(1);
-  const int half = BigUint::Compare(num, den);
-  if (half > 0 || (half == 0 && (q & 1))) {
-    if (++q == 0) {
-      q = std::uint64_t{1} << 63;
-      --scale;
+    constexpr int kMinExponent = -16445;
+    if (-(shift - exponent) < kMinExponent) shift = -kMinExponent + exponent;
+    if (shift >= 0) {
+      numerator.ShiftLeft(shift);
+    } else {
+      denominator.ShiftLeft(-shift);
     }
+    q = numerator.Divide64(denominator);
+    scale = shift - exponent;
+    // Half to even on the remainder.
+    numerator.ShiftLeft(1);
+    const int half = BigUint::Compare(numerator, denominator);
+    roundUp = half > 0 || (half == 0 && (q & 1));
+  }
+  if (roundUp && ++q == 0) {
+    q = std::uint64_t{1} << 63;
+    --scale;
   }
   if (-scale + 64 > 16384) return false;
   value = Compose(s.negative, q, -scale);
@@ -363,22 +442,32 @@ void SignificantDigits(long double value, std::string& digits, int& X) {
     std::uint64_t q19 = 0;
     bool sticky = false;
     for (;;) {
-      const int k = 19 - X;  // q19 = floor(|value| * 10^k)
+      const int k = 19 - X;  // q19 = floor(|value| * 10^k) = floor(m * 5^k * 2^(e + k))
+      const int twos = p.exponent + k;
       BigUint n(p.mantissa);
       sticky = false;
       if (k >= 0) {
-        n.MulPow10(k);
-        if (p.exponent >= 0) {
-          n.ShiftLeft(p.exponent);
+        n.MulPow5(k);
+        if (twos >= 0) {
+          n.ShiftLeft(twos);
         } else {
-          sticky = n.ShiftRight(-p.exponent);
+          sticky = n.ShiftRight(-twos);
         }
-      } else if (p.exponent >= 0) {
-        n.ShiftLeft(p.exponent);
-        sticky = n.DivPow10(-k);
       } else {
-        n.MulPow5(-p.exponent);
-        sticky = n.DivPow10(-p.exponent - k);
+        BigUint five(1);
+        five.MulPow5(-k);
+        if (twos >= 0) {
+          n.ShiftLeft(twos);
+        } else {
+          five.ShiftLeft(-twos);
+        }
+        if (n.CompareShifted(five, 64) >= 0) {  // 20 digits or more: estimate too low
+          ++X;
+          continue;
+        }
+        const std::uint64_t quotient = n.Divide64(five);
+        sticky = !n.IsZero();  // the remainder
+        n = BigUint(quotient);
       }
       if (n.BitLength() > 64 || n.Low64() >= kPow10[19]) {
         ++X;
