@@ -1,0 +1,332 @@
+// numbrook-probe: looks at the running calculator from another process, for
+// the end-to-end tests. Everything it reads crosses the process boundary by
+// messages the system marshals (WM_GETTEXT, EM_GETSEL, EM_POSFROMCHAR) or by
+// window-manager state; Wine 8 answers WM_GETFONT from another process with 0,
+// so the pad's font is judged by its layout instead: line height and the
+// width of the first line, compared with the same text measured here in a
+// font created by name ("measure").
+//
+//   numbrook-probe find [ms]            wait for the calculator window, print its handle
+//   numbrook-probe text                 the pad's text, UTF-8, CR LF kept
+//   numbrook-probe shown                the same on one line, CR and LF written as \r and \n
+//   numbrook-probe caption              the window caption, UTF-8
+//   numbrook-probe rect                 window rectangle: left top right bottom
+//   numbrook-probe state                window style (hex), maximized and visible flags
+//   numbrook-probe caret                the pad's selection in characters: start end
+//   numbrook-probe layout               pad line height and width of its first line, pixels
+//   numbrook-probe measure FACE HEIGHT TEXT   the same two figures for TEXT in that font
+//   numbrook-probe move X Y W H         move and size the calculator window
+//   numbrook-probe close                request the close (WM_CLOSE) and wait for the exit
+//   numbrook-probe visible CLASS        1 when a top-level window of CLASS is visible, else 0
+//   numbrook-probe show CLASS           show the top-level window of CLASS without activating it
+//   numbrook-probe acp                  the ANSI code page and the user locale, as the program sees them
+//   numbrook-probe launch-time EXE      ms from process start to its first shown,
+//                                       painted top-level window; then closes it
+//
+// The calculator is found by its window class, else by the brand at the start
+// of its caption. Exit status: 0 ok, 1 not found or failed, 2 usage.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t kFormClass[] = L"TCalcForm";
+const wchar_t kBrand[] = L"\u67da\u77f3\u6587\u672c\u8ba1\u7b97\u5668";  // 柚石文本计算器
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                              nullptr, nullptr);
+  std::string out(n, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
+                      nullptr, nullptr);
+  return out;
+}
+
+void Print(const std::string& text) {
+  fwrite(text.data(), 1, text.size(), stdout);
+  fflush(stdout);
+}
+
+int Fail(const char* what) {
+  fprintf(stderr, "numbrook-probe: %s\n", what);
+  return 1;
+}
+
+std::wstring ClassOf(HWND hwnd) {
+  wchar_t name[256] = {};
+  GetClassNameW(hwnd, name, 256);
+  return name;
+}
+
+std::wstring TextOf(HWND hwnd) {
+  // Both calls cross the process boundary; a hung program must not hang us.
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 10000, &length) &&
+      GetLastError() == ERROR_TIMEOUT) {
+    return {};
+  }
+  std::vector<wchar_t> buffer(length + 1);
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
+                      SMTO_ABORTIFHUNG, 10000, &copied);
+  return std::wstring(buffer.data(), copied < buffer.size() ? copied : buffer.size() - 1);
+}
+
+BOOL CALLBACK FindByBrand(HWND hwnd, LPARAM found) {
+  wchar_t title[64] = {};
+  GetWindowTextW(hwnd, title, 64);
+  if (wcsncmp(title, kBrand, wcslen(kBrand)) == 0 && IsWindowVisible(hwnd)) {
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindForm() {
+  HWND hwnd = FindWindowW(kFormClass, nullptr);
+  if (hwnd && IsWindowVisible(hwnd)) return hwnd;
+  HWND found = nullptr;
+  EnumWindows(FindByBrand, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+BOOL CALLBACK FindEdit(HWND hwnd, LPARAM found) {
+  std::wstring name = ClassOf(hwnd);
+  if (_wcsicmp(name.c_str(), L"Edit") == 0 || _wcsicmp(name.c_str(), L"TMemo") == 0) {
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindPad(HWND form) {
+  HWND found = nullptr;
+  EnumChildWindows(form, FindEdit, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+HWND WaitForForm(DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (HWND hwnd = FindForm()) return hwnd;
+    if (GetTickCount() - start > timeoutMs) return nullptr;
+    Sleep(20);
+  }
+}
+
+LRESULT PadMessage(HWND pad, UINT msg, WPARAM w, LPARAM l) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(pad, msg, w, l, SMTO_ABORTIFHUNG, 10000, &result);
+  return static_cast<LRESULT>(result);
+}
+
+// Pixel layout of the pad's first two lines: line height from the top of
+// line 2 minus the top of line 1, width from the start of line 1 to its CR.
+bool PadLayout(HWND pad, int& lineHeight, int& lineWidth) {
+  LRESULT first = PadMessage(pad, EM_POSFROMCHAR, 0, 0);
+  LRESULT secondStart = PadMessage(pad, EM_LINEINDEX, 1, 0);
+  LRESULT firstLength = PadMessage(pad, EM_LINELENGTH, 0, 0);
+  if (first == -1 || secondStart <= 0) return false;
+  LRESULT second = PadMessage(pad, EM_POSFROMCHAR, secondStart, 0);
+  LRESULT end = PadMessage(pad, EM_POSFROMCHAR, firstLength, 0);
+  if (second == -1 || end == -1) return false;
+  lineHeight = static_cast<short>(HIWORD(second)) - static_cast<short>(HIWORD(first));
+  lineWidth = static_cast<short>(LOWORD(end)) - static_cast<short>(LOWORD(first));
+  return true;
+}
+
+int Measure(const wchar_t* face, int height, const std::wstring& text) {
+  HDC dc = GetDC(nullptr);
+  HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, face);
+  HGDIOBJ old = SelectObject(dc, font);
+  TEXTMETRICW tm = {};
+  GetTextMetricsW(dc, &tm);
+  SIZE size = {};
+  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+  wchar_t actual[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, actual);
+  SelectObject(dc, old);
+  DeleteObject(font);
+  ReleaseDC(nullptr, dc);
+  printf("line-height %ld line-width %ld face %s\n", tm.tmHeight, size.cx, Utf8(actual).c_str());
+  return 0;
+}
+
+DWORD ProcessOf(HWND hwnd) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  return pid;
+}
+
+int Close(HWND form) {
+  HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, ProcessOf(form));
+  PostMessageW(form, WM_CLOSE, 0, 0);
+  if (!process) return 0;
+  DWORD waited = WaitForSingleObject(process, 20000);
+  CloseHandle(process);
+  return waited == WAIT_OBJECT_0 ? 0 : Fail("the program did not end within 20 s of WM_CLOSE");
+}
+
+struct ProcessWindow {
+  DWORD pid;
+  HWND hwnd;
+};
+
+BOOL CALLBACK FindShownWindowOf(HWND hwnd, LPARAM arg) {
+  auto* search = reinterpret_cast<ProcessWindow*>(arg);
+  if (ProcessOf(hwnd) == search->pid && IsWindowVisible(hwnd) && !GetWindow(hwnd, GW_OWNER)) {
+    search->hwnd = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Start-up time as the user sees it: from CreateProcess to the first visible
+// top-level window of the new process with nothing left to paint. Both
+// programs compared are started the same way under the same wineserver.
+int LaunchTime(const wchar_t* exe) {
+  LARGE_INTEGER frequency, start, now;
+  QueryPerformanceFrequency(&frequency);
+  std::wstring commandLine = std::wstring(L"\"") + exe + L"\"";
+  STARTUPINFOW si = {};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi = {};
+  QueryPerformanceCounter(&start);
+  if (!CreateProcessW(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                      &pi)) {
+    return Fail("cannot start the program");
+  }
+  ProcessWindow search = {pi.dwProcessId, nullptr};
+  double ms = -1;
+  for (int i = 0; i < 30000; ++i) {
+    search.hwnd = nullptr;
+    EnumWindows(FindShownWindowOf, reinterpret_cast<LPARAM>(&search));
+    if (search.hwnd) {
+      // The round trip makes the program's thread reach its message loop;
+      // then an empty update region means the first paint is done.
+      DWORD_PTR ignored;
+      SendMessageTimeoutW(search.hwnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &ignored);
+      RECT update;
+      if (!GetUpdateRect(search.hwnd, &update, FALSE)) {
+        QueryPerformanceCounter(&now);
+        ms = 1000.0 * (now.QuadPart - start.QuadPart) / frequency.QuadPart;
+        break;
+      }
+    }
+    if (WaitForSingleObject(pi.hProcess, 1) == WAIT_OBJECT_0) break;
+  }
+  if (search.hwnd) PostMessageW(search.hwnd, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(pi.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  if (ms < 0) return Fail("the program showed no window");
+  printf("%.1f\n", ms);
+  return 0;
+}
+
+int Usage() {
+  fprintf(stderr,
+          "usage: numbrook-probe find [ms] | text | shown | caption | rect | state | caret | layout |\n"
+          "       measure FACE HEIGHT TEXT | move X Y W H | close | visible CLASS |\n"
+          "       show CLASS | acp | launch-time EXE\n");
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  if (argc < 2) return Usage();
+  std::wstring command = argv[1];
+
+  if (command == L"measure" && argc == 5) {
+    return Measure(argv[2], _wtoi(argv[3]), argv[4]);
+  }
+  if (command == L"visible" && argc == 3) {
+    HWND hwnd = FindWindowW(argv[2], nullptr);
+    printf("%d\n", hwnd && IsWindowVisible(hwnd) ? 1 : 0);
+    return 0;
+  }
+  if (command == L"show" && argc == 3) {
+    HWND hwnd = FindWindowW(argv[2], nullptr);
+    if (!hwnd) return Fail("no such window");
+    ShowWindow(hwnd, SW_SHOWNA);
+    return 0;
+  }
+  if (command == L"acp") {
+    printf("code page %u, locale %04lx\n", GetACP(), static_cast<unsigned long>(GetUserDefaultLCID()));
+    return 0;
+  }
+  if (command == L"launch-time" && argc == 3) return LaunchTime(argv[2]);
+
+  DWORD timeout = command == L"find" && argc == 3 ? _wtoi(argv[2]) : 5000;
+  HWND form = WaitForForm(timeout);
+  if (!form) return Fail("no calculator window (class TCalcForm or caption starting with the brand)");
+  HWND pad = FindPad(form);
+
+  if (command == L"find") {
+    printf("%p\n", static_cast<void*>(form));
+    return 0;
+  }
+  if (command == L"caption") {
+    Print(Utf8(TextOf(form)));
+    return 0;
+  }
+  if (command == L"rect") {
+    RECT r;
+    GetWindowRect(form, &r);
+    printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom);
+    return 0;
+  }
+  if (command == L"state") {
+    printf("style %08lx maximized %d visible %d\n", static_cast<unsigned long>(GetWindowLongW(form, GWL_STYLE)),
+           IsZoomed(form) ? 1 : 0, IsWindowVisible(form) ? 1 : 0);
+    return 0;
+  }
+  if (command == L"move" && argc == 6) {
+    // Cross-process SetWindowPos is carried out by the window's own thread.
+    SetWindowPos(form, nullptr, _wtoi(argv[2]), _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    DWORD_PTR ignored;
+    SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &ignored);
+    return 0;
+  }
+  if (command == L"close") return Close(form);
+
+  if (!pad) return Fail("the calculator window has no edit control");
+  if (command == L"text" || command == L"shown") {
+    std::string text = Utf8(TextOf(pad));
+    if (command == L"shown") {
+      std::string escaped;
+      for (char c : text) escaped += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+      text = escaped;
+    }
+    Print(text);
+    return 0;
+  }
+  if (command == L"caret") {
+    LRESULT sel = PadMessage(pad, EM_GETSEL, 0, 0);
+    // With both pointers null the answer is packed into 16-bit halves, which
+    // is enough for the pads the tests type.
+    printf("%u %u\n", LOWORD(sel), HIWORD(sel));
+    return 0;
+  }
+  if (command == L"layout") {
+    int height = 0, width = 0;
+    if (!PadLayout(pad, height, width)) return Fail("the pad needs two lines to measure");
+    printf("line-height %d line-width %d\n", height, width);
+    return 0;
+  }
+  return Usage();
+}

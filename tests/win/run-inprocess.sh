@@ -1,0 +1,30 @@
+#!/bin/sh
+# Runs the GoogleTest programs of the Windows build under Wine: the engine's
+# own tests cross-built (80-bit arithmetic and number text from MinGW's
+# runtime), the precision checks on other threads, and the in-process tests
+# of the real calculator window and its edit control.
+#   usage: tests/win/run-inprocess.sh <build/win dir>
+set -u
+. "$(dirname "$0")/lib.sh"
+
+numbrook_display
+nbw_locale en
+nbw_prefix inprocess
+
+programs=$(ls "$nbw_build"/tests/win/engine/*.exe "$nbw_build"/tests/win/win_*_test.exe 2>/dev/null)
+if [ -z "$programs" ]; then
+  nbw_log "no Windows test programs in $nbw_build/tests/win"
+  exit 1
+fi
+for exe in $programs; do
+  name=$(basename "$exe" .exe)
+  log="$nbw_work/$name.log"
+  # A hung window test must not hang the whole run.
+  if timeout 300 wine "$exe" --gtest_color=no >"$log" 2>&1; then
+    nbw_check "$name: $(grep -E '^\[  PASSED  \]' "$log" | sed 's/^\[  PASSED  \] //')" ok ok
+  else
+    nbw_fail "$name (exit $?):"
+    grep -v -E '^\[ +(RUN|OK) +\]' "$log" | head -80
+  fi
+done
+nbw_summary

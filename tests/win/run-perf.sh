@@ -1,0 +1,60 @@
+#!/bin/sh
+# Measurements, not timed tests: the calculator's start-up time against a
+# minimal captioned window under the same Wine (target: at most 1.5 times),
+# and the size of numbrook.exe (target: at most 420 KB). Both are printed;
+# only a gross regression fails the run, never timing noise.
+#   usage: tests/win/run-perf.sh <build/win dir>
+#   NUMBROOK_STARTUP_RUNS   start-ups per program (default 5; the median counts)
+set -u
+. "$(dirname "$0")/lib.sh"
+
+target_kb=420
+gross_kb=1024
+target_ratio=1.5
+gross_ratio=4
+
+if [ ! -f "$nbw_exe" ]; then
+  nbw_log "no $nbw_exe"
+  exit 1
+fi
+
+size=$(stat -c %s "$nbw_exe")
+size_kb=$(( (size + 1023) / 1024 ))
+nbw_log "numbrook.exe: $size bytes ($size_kb KB; target at most $target_kb KB)"
+if [ "$size_kb" -gt "$target_kb" ]; then
+  nbw_log "  note: above the $target_kb KB target"
+fi
+nbw_check_true "numbrook.exe below $gross_kb KB" [ "$size_kb" -le "$gross_kb" ]
+
+numbrook_display
+nbw_locale en
+nbw_prefix perf
+
+runs=${NUMBROOK_STARTUP_RUNS:-5}
+app_win=$(winepath -w "$nbw_exe")
+peer_win=$(winepath -w "$nbw_peer_exe")
+: >"$nbw_work/app.times"
+: >"$nbw_work/peer.times"
+# One start of each first, unmeasured: the first process in a new prefix pays
+# for loading Wine's own libraries.
+nbw_probe launch-time "$peer_win" >/dev/null 2>&1
+nbw_probe launch-time "$app_win" >/dev/null 2>&1
+i=0
+while [ $i -lt "$runs" ]; do
+  nbw_probe launch-time "$peer_win" >>"$nbw_work/peer.times" || nbw_fail "peer run $i"
+  nbw_probe launch-time "$app_win" >>"$nbw_work/app.times" || nbw_fail "numbrook run $i"
+  i=$((i + 1))
+done
+median() { sort -n "$1" | awk '{a[NR]=$1} END {if (NR) print (NR % 2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+peer=$(median "$nbw_work/peer.times")
+app=$(median "$nbw_work/app.times")
+nbw_log "start-up to the shown, painted window (median of $runs, ms):"
+nbw_log "  minimal window: $peer   [$(tr '\n' ' ' <"$nbw_work/peer.times")]"
+nbw_log "  numbrook:       $app   [$(tr '\n' ' ' <"$nbw_work/app.times")]"
+if [ -n "$peer" ] && [ -n "$app" ]; then
+  ratio=$(awk -v a="$app" -v p="$peer" 'BEGIN {printf "%.2f", a / p}')
+  nbw_log "  ratio: $ratio (target at most $target_ratio)"
+  awk -v r="$ratio" -v t="$target_ratio" 'BEGIN {exit !(r > t)}' && nbw_log "  note: above the $target_ratio target"
+  nbw_check_true "start-up ratio below $gross_ratio" awk -v r="$ratio" -v g="$gross_ratio" 'BEGIN {exit !(r <= g)}'
+fi
+nbw_summary
