@@ -1,0 +1,69 @@
+// Types arbitrary key scripts into the in-memory pad with every handler of
+// the calculator window attached, as numbrook-pad does. Input forms:
+//   - a key script (UTF-8, with the brace escapes of platform/KeyStroke.h);
+//   - 0xFF, one byte choosing the caret, raw pad bytes, 0xFF, a key script:
+//     the pad starts with those bytes (any bytes, not only valid GBK), so the
+//     handlers meet content no key script can produce.
+// Besides the sanitizers it checks that the caret stays inside the text and
+// that the only error reaching the error box is the specified one (Revert
+// before any position was saved).
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/GbkText.h"
+#include "platform/KeyStroke.h"
+#include "tools/numbrook-pad/PadSession.h"
+
+using namespace numbrook;
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string input(reinterpret_cast<const char*>(data), size);
+  std::string preset;
+  std::size_t caret = 0;
+  bool raw = false;
+  if (!input.empty() && static_cast<unsigned char>(input[0]) == 0xFF) {
+    if (input.size() < 2) return 0;
+    const std::size_t end = input.find('\xFF', 2);
+    if (end == std::string::npos) return 0;
+    preset = input.substr(2, end - 2);
+    caret = static_cast<unsigned char>(input[1]) * (preset.size() + 1) / 256;
+    input = input.substr(end + 1);
+    raw = true;
+  }
+
+  std::vector<KeyStroke> strokes;
+  std::string error;
+  if (!ParseKeyScript(input, strokes, error)) return 0;
+
+  PadSession session;
+  session.SetReport([](const std::string& kind, const std::string& message) {
+    if (kind == "error") Check(message == "Failed to get data for 'FrmTop'");
+  });
+  session.Start();
+  if (raw) {
+    session.pad.SetText(preset);
+    session.pad.SetCaretPos(caret);
+  }
+  for (std::size_t i = 0; i < strokes.size(); ++i) {
+    if (!session.Stroke(strokes[i])) break;
+    Check(session.pad.CaretPos() <= session.pad.Text().size());
+    Check(session.pad.SelEnd() <= session.pad.Text().size());
+    // The pointer handlers never touch the text; run them now and then.
+    if (i % 5 == 4) session.Guard([&] { session.Form().Memo1MouseMove(); });
+    if (i % 7 == 6) session.Guard([&] { session.Form().Timer1Timer(); });
+  }
+  session.Finish();
+  GbkToUtf8(session.PadLines());
+  return 0;
+}
