@@ -99,6 +99,7 @@ MenuSlice LayoutMenuItems(const std::vector<int>& heights, const TRect& area, in
   const int n = static_cast<int>(heights.size());
   s.rects.assign(n, TRect{});
   s.shown.assign(n, !scrolling);
+  firstVisible = std::clamp(firstVisible, 0, n);
   int y = area.Top + (scrolling ? 10 : 0);
   const int bottom = area.Bottom - (scrolling ? 10 : 0);
   for (int i = firstVisible; i < n; ++i) {
@@ -112,14 +113,76 @@ MenuSlice LayoutMenuItems(const std::vector<int>& heights, const TRect& area, in
 }
 
 int LastSliceFirstIndex(const std::vector<int>& heights, const TRect& area) {
+  // Items fit between the two scroll areas. Counting down to a fixed 10
+  // instead of the top scroll area's bottom would, with an items area that
+  // does not start at 0, take one item too many: the slice then stops short
+  // of the last item and the item the keys selected is never shown.
   int value = area.Bottom - 10;
+  const int limit = area.Top + 10;
   int count = 0;
   for (int i = static_cast<int>(heights.size()) - 1; i >= 0; --i) {
     value -= heights[i];
-    if (value < 10) break;
+    if (value < limit) break;
     ++count;
   }
   return static_cast<int>(heights.size()) - count;
+}
+
+int ScrollToShow(const std::vector<int>& heights, const TRect& area, int firstVisible, int index) {
+  const int n = static_cast<int>(heights.size());
+  if (index < 0 || index >= n) return firstVisible;
+  if (index < firstVisible) return index;
+  const int last = LastSliceFirstIndex(heights, area);
+  int first = std::clamp(firstVisible, 0, n);
+  while (first < last && !LayoutMenuItems(heights, area, first, true).shown[static_cast<size_t>(index)]) ++first;
+  return first;
+}
+
+int MenuItemAt(const MenuSlice& slice, TPoint p) {
+  for (size_t i = 0; i < slice.rects.size(); ++i) {
+    const TRect& r = slice.rects[i];
+    if (slice.shown[i] && p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+MenuScrollAreas ScrollAreasOf(const TRect& area) {
+  return {{area.Left, area.Top, area.Right, area.Top + 10}, {area.Left, area.Bottom - 10, area.Right, area.Bottom}};
+}
+
+int ScrollDirectionAt(const TRect& area, TPoint p, bool itemsAbove, bool itemsBelow) {
+  const MenuScrollAreas a = ScrollAreasOf(area);
+  auto in = [&p](const TRect& r) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; };
+  if (in(a.top) && itemsAbove) return 1;
+  if (in(a.bottom) && itemsBelow) return 2;
+  return 0;
+}
+
+TRect AnimationFrameRect(const TRect& strip, const TRect& skinRect, int frameCount, int frame) {
+  if (frameCount <= 0 || frame < 1 || frame > frameCount) return {};
+  if (strip.Height() > skinRect.Height()) {
+    const int h = strip.Height() / frameCount;
+    return {strip.Left, strip.Top + (frame - 1) * h, strip.Right, strip.Top + frame * h};
+  }
+  const int w = strip.Width() / frameCount;
+  return {strip.Left + (frame - 1) * w, strip.Top, strip.Left + frame * w, strip.Bottom};
+}
+
+double MorphStep(double factor, bool towardsActive) {
+  // Steps of 0.2 in binary floating point never land on 1 exactly: clamp.
+  return towardsActive ? std::min(1.0, factor + 0.2) : std::max(0.0, factor - 0.2);
+}
+
+TPoint PlaceCentered(const TRect& place, int width, int height) {
+  return {std::max<int>(place.Left, place.Left + (place.Width() - width) / 2),
+          std::max<int>(place.Top, place.Top + (place.Height() - height) / 2)};
+}
+
+int MenuGlyphWidth(int imageWidth) { return imageWidth > 0 ? imageWidth + 5 : 19; }
+
+TRect SkinnedTextArea(const TRect& textRect, const TRect& skinRect, int itemWidth) {
+  return {textRect.Left, textRect.Top, textRect.Right + itemWidth - skinRect.Width(), textRect.Bottom};
 }
 
 int NextSelectable(const std::vector<bool>& selectable, int current, int step) {

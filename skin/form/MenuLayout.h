@@ -57,6 +57,36 @@ MenuSlice LayoutMenuItems(const std::vector<int>& itemHeights, const TRect& item
 // The first visible index of the last slice of a scrolling level.
 int LastSliceFirstIndex(const std::vector<int>& itemHeights, const TRect& itemsArea);
 
+// The first visible index that brings `index` into the slice: the item
+// itself when it lies above, else the least scroll down that shows it.
+int ScrollToShow(const std::vector<int>& itemHeights, const TRect& itemsArea, int firstVisible, int index);
+
+// The first shown item holding the point, or -1.
+int MenuItemAt(const MenuSlice& slice, TPoint p);
+
+// The two 10-pixel scroll areas at the top and bottom of the items area.
+struct MenuScrollAreas {
+  TRect top, bottom;
+};
+MenuScrollAreas ScrollAreasOf(const TRect& itemsArea);
+// 1 (up) in the top area with items above the slice, 2 (down) in the bottom
+// area with items below it, else 0.
+int ScrollDirectionAt(const TRect& itemsArea, TPoint p, bool itemsAbove, bool itemsBelow);
+
+// Frame n (1..frameCount) of an animation strip: equal parts stacked from the
+// top when the strip is taller than the item image, else side by side.
+// Empty for any other frame.
+TRect AnimationFrameRect(const TRect& strip, const TRect& skinRect, int frameCount, int frame);
+// One morph step of 0.2 towards 1 or 0, clamped.
+double MorphStep(double factor, bool towardsActive);
+// An image of that size centred in `place`, never left of or above it.
+TPoint PlaceCentered(const TRect& place, int width, int height);
+// The glyph column: image width + 5, or 19 without an image list.
+int MenuGlyphWidth(int imageWidth);
+// The skinned text area of an item `itemWidth` wide: the item data's text
+// rectangle with its right edge moved with the item's width.
+TRect SkinnedTextArea(const TRect& textRect, const TRect& skinRect, int itemWidth);
+
 // The next (step +1) or previous (step -1) selectable item from `current`,
 // wrapping; -1 when nothing is selectable. From -1, Down starts at the first
 // item and Up at the last.

@@ -1,0 +1,221 @@
+#pragma once
+// The skinned menu engine: every menu a skinned frame opens is a cascade of
+// borderless popup windows of our own, one per open level, each holding one
+// item object per visible menu item. Levels are drawn from the skin's popup
+// window and menu-item data, or in a built-in plain look without them.
+//
+// Messages the engine sends: kMenusClosedMessage (1228) when its menus
+// closed, to the form and to the control that opened them;
+// kMenuCommandMessage (1229) after a command ran, to that control.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "skin/data/PixelBuffer.h"
+#include "skin/form/GdiHandles_win.h"
+#include "skin/form/MenuLayout.h"
+#include "skin/form/MenuModel.h"
+
+namespace numbrook {
+
+class TskSkinData;
+class TskDataSkinPopupWindow;
+class TskDataSkinMenuItem;
+class TskSkinMenu;
+class TskSkinPopupWindow;
+
+constexpr UINT kMenusClosedMessage = 1228;
+constexpr UINT kMenuCommandMessage = 1229;
+
+struct MenuFont {
+  std::string name = "Arial";
+  int height = 14;
+  TFontStyles style;
+  int charSet = 1;  // DEFAULT_CHARSET
+};
+
+// One shown menu item of a level.
+class TskSkinMenuItem {
+ public:
+  TskSkinMenuItem(TskSkinPopupWindow& window, TskMenuItem& item, const TskDataSkinMenuItem* data);
+  virtual ~TskSkinMenuItem() = default;
+  TskSkinMenuItem(const TskSkinMenuItem&) = delete;
+  TskSkinMenuItem& operator=(const TskSkinMenuItem&) = delete;
+
+  // The morph has a step left: towards the active look while highlighted or
+  // with its submenu open, towards the normal look otherwise.
+  virtual bool MorphRunning() const;
+
+  void Enter(bool keyboard);
+  void Leave();
+  void Click();
+  // Draws the item into `dc` at its Rect (the window's or an off-screen one).
+  void Draw(HDC dc);
+  // Redraws the item on its window, or starts its morph or animation.
+  void Changed();
+
+  TskSkinPopupWindow& Window;
+  TskMenuItem& MenuItem;
+  const TskDataSkinMenuItem* Data;  // none: the plain look
+  const PixelBuffer* Picture = nullptr;
+  TRect Rect;
+  bool Shown = true;
+  bool Active = false;
+  bool SubMenuOpen = false;
+  bool KeyboardSelected = false;
+  double MorphFactor = 0;
+  int Frame = 0;
+
+  bool Animates() const;
+  bool Morphs() const;
+  bool HasSubItems() const { return MenuItem.Count() > 0; }
+
+ private:
+  void DrawPlain(HDC dc, int w, int h);
+  void DrawSkinned(HDC dc, int w, int h);
+  TRect SkinRect_, ActiveSkinRect_;  // emptied when the item picture is missing
+};
+
+class TskSkinPopupWindow {
+ public:
+  TskSkinPopupWindow(TskSkinMenu& engine, const TskDataSkinPopupWindow* popupData);
+  ~TskSkinPopupWindow();
+  TskSkinPopupWindow(const TskSkinPopupWindow&) = delete;
+  TskSkinPopupWindow& operator=(const TskSkinPopupWindow&) = delete;
+
+  void ShowAt(const TRect& anchor, TskMenuItem& parent, bool popupUp, bool submenu, int firstIndex);
+  // A key pressed while the menu is open (only the deepest level gets it).
+  void MenuKey(unsigned key);
+  // The hover step at a point in window coordinates (mouse timer, release).
+  void HoverAt(TPoint p);
+  void MouseUp(TPoint p, bool leftButton);
+  void LayoutItems();
+  void RedrawItem(TskSkinMenuItem& item);
+  void Repaint();
+  void StartMorph(UINT interval);
+  // Scroll by one item (-1 up, +1 down) when possible; false at the end.
+  bool ScrollBy(int step);
+  void SelectItem(int index, bool keyboard);
+
+  HWND Handle() const { return hwnd_; }
+  TskSkinMenu& Engine;
+  const TskDataSkinPopupWindow* PopupData;  // none: the plain look
+  const TskDataSkinMenuItem* ItemData = nullptr;
+  std::vector<std::unique_ptr<TskSkinMenuItem>> Items;
+  int Current = -1, Previous = -1;
+  bool Scrolling = false;
+  int ScrollDirection = 0;  // 0 none, 1 up, 2 down
+  int FirstVisible = 0, VisibleCount = 0;
+  TRect ItemsArea;
+  int GlyphWidth = 19;
+  bool HasImages = false;
+  TPoint Position;
+  int Width = 0, Height = 0;
+  std::u16string HintText;
+  HFONT Font() const { return font_.Get(); }
+  const PixelBuffer* Background() const { return background_.Empty() ? nullptr : &background_; }
+  bool Skinned() const { return PopupData != nullptr; }
+  // The level that opened this one has it as its next; -1 for none.
+  int Level() const;
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnPaint();
+  void OnTimer(UINT_PTR id);
+  void OnMouseTick();
+  void OnMorphTick();
+  void OnAutoScrollTick();
+  void StartAutoScroll();
+  void StopAutoScroll();
+  void Build(TskMenuItem& parent, int firstIndex);
+  void Paint(HDC dc);
+  void PaintBackground(HDC dc);
+  void PaintScrollAreas(HDC dc);
+  std::vector<int> ItemHeights() const;
+
+  HWND hwnd_ = nullptr;
+  UniqueGdiFont font_;
+  UniqueRegion region_;
+  const PixelBuffer* picture_ = nullptr;
+  const PixelBuffer* mask_ = nullptr;
+  PixelBuffer background_;
+  TskMenuItem* parent_ = nullptr;
+  TPoint lastMouse_{-1, -1};
+  bool visible_ = false;
+  bool autoScrolling_ = false;
+  std::unique_ptr<WindowTimer> mouseTimer_, morphTimer_, scrollTimer_;
+};
+
+class TskSkinMenu {
+ public:
+  explicit TskSkinMenu(HWND form);
+  ~TskSkinMenu();
+  TskSkinMenu(const TskSkinMenu&) = delete;
+  TskSkinMenu& operator=(const TskSkinMenu&) = delete;
+
+  // Opens `parent`'s sub-items from `firstIndex` on at the anchor (screen
+  // coordinates), below it, or above it with popupUp. Closes what was open.
+  void ShowMenu(HWND popupControl, TskSkinData* skinData, bool popupUp, TskMenuItem& parent, const TRect& anchor,
+                int firstIndex);
+  void OpenLevel(const TRect& anchor, TskMenuItem& parent, bool popupUp, bool submenu, int firstIndex);
+  void ItemAction(TskSkinPopupWindow& window, TskSkinMenuItem& item, bool keyboard, bool click);
+  void CloseFrom(int level);
+  void CloseAll();
+
+  bool Visible() const { return visible_; }
+  int LevelCount() const { return static_cast<int>(windows_.size()); }
+  TskSkinPopupWindow& LevelAt(int i) { return *windows_[static_cast<size_t>(i)]; }
+  // The deepest open level, or null.
+  TskSkinPopupWindow* Deepest() { return windows_.empty() ? nullptr : windows_.back().get(); }
+  int IndexOf(const TskSkinPopupWindow& window) const;
+  // Whether a window is one of the open levels.
+  bool IsMenuWindow(HWND w) const;
+  // Routes a key to the deepest level; false when no menu is open.
+  bool MenuKey(unsigned key);
+
+  HWND Form() const { return form_; }
+  TskSkinData* SkinData() const { return skinData_; }
+  const TRect& WorkArea() const { return workArea_; }
+  bool First() const { return first_; }
+  TskSkinMenuItem* WaitingItem() const { return waiting_; }
+  void StopHoverTimer();
+
+  // --- settings (the frame's) ---
+  int DefaultItemHeight = 20;
+  MenuFont DefaultItemFont;
+  bool UseSkinFont = true;
+  bool AlphaBlend = false, AlphaBlendAnimation = false;
+  BYTE AlphaBlendValue = 150;
+  int MaxMenuItemsInWindow = 0;
+  // Called once when the menu closes, then cleared.
+  std::function<void()> OnMenuClose;
+  // Names of the frame's own items that get drawn glyphs (close, minimize...).
+  static int FrameGlyphOf(const std::string& name);
+
+ private:
+  friend class TskSkinPopupWindow;
+  static LRESULT CALLBACK TimerWindowProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam);
+  void OnHoverTimer();
+  void StartHoverTimer(TskSkinMenuItem& item);
+  void Notify(HWND target, UINT message);
+  TRect TakeWorkArea() const;
+
+  HWND form_;
+  HWND timerWindow_ = nullptr;  // receives the hover timer
+  std::vector<std::unique_ptr<TskSkinPopupWindow>> windows_;
+  std::vector<std::unique_ptr<TskSkinPopupWindow>> closing_;  // freed once their messages are done
+  TskSkinMenuItem* waiting_ = nullptr;
+  bool hoverRunning_ = false;
+  bool visible_ = false;
+  bool first_ = false;
+  HWND popupControl_ = nullptr;
+  HWND doneControl_ = nullptr;
+  TRect workArea_;
+  TskSkinData* skinData_ = nullptr;
+};
+
+}  // namespace numbrook
