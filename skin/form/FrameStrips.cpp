@@ -133,7 +133,10 @@ std::vector<TRect> MaskToRects(const PixelBuffer& strip, int x, int y) {
 }
 
 std::vector<TRect> WindowRegionRects(const PixelBuffer& mask, const FrameSkin& s, const FrameGeometry& g) {
-  const FrameStrips strips = BuildMaskStrips(mask, s, g);
+  return WindowRegionRects(BuildMaskStrips(mask, s, g), g);
+}
+
+std::vector<TRect> WindowRegionRects(const FrameStrips& strips, const FrameGeometry& g) {
   std::vector<TRect> rects;
   if (!g.FrameMaskRect.IsEmpty()) rects.push_back(g.FrameMaskRect);
   auto add = [&rects](const PixelBuffer& strip, int x, int y) {

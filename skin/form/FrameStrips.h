@@ -22,5 +22,7 @@ std::vector<TRect> MaskToRects(const PixelBuffer& strip, int x, int y);
 
 // The window's shape: FrameMaskRect plus the four mask bands at their places.
 std::vector<TRect> WindowRegionRects(const PixelBuffer& mask, const FrameSkin& skin, const FrameGeometry& g);
+// The same from mask bands already cut.
+std::vector<TRect> WindowRegionRects(const FrameStrips& maskStrips, const FrameGeometry& g);
 
 }  // namespace numbrook

@@ -1,0 +1,32 @@
+#pragma once
+// Caption text with GDI, drawn into the frame's off-screen pixel buffers.
+#include <windows.h>
+
+#include "skin/form/ActiveObjects.h"
+#include "skin/form/GdiHandles_win.h"
+
+namespace numbrook {
+
+class GdiTextPainter : public CaptionTextPainter {
+ public:
+  GdiTextPainter();
+  void SetFont(const CaptionFont& font) override;
+  TPoint Measure(const std::u16string& text) override;
+  void Draw(PixelBuffer& target, int x, int y, const std::u16string& text, TColor color) override;
+  // The right-to-left reading order flag of the form.
+  bool rightToLeft = false;
+
+ private:
+  UniqueMemoryDC dc_;
+  UniqueGdiFont font_;
+  CaptionFont current_;
+  bool hasFont_ = false;
+};
+
+// GDI colour of a colour value (system colours looked up).
+TColor ResolveSystemColor(TColor color);
+
+// Copies a pixel buffer to dc at (x, y) with one blit.
+void BlitPixels(HDC dc, int x, int y, const PixelBuffer& pixels);
+
+}  // namespace numbrook
