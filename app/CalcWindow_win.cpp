@@ -23,6 +23,7 @@
 #include "platform/Taskbar_win.h"
 #include "platform/Timer_win.h"
 #include "platform/VersionInfo_win.h"
+#include "skin/form/CalcSkin_win.h"
 
 namespace numbrook {
 namespace {
@@ -150,6 +151,7 @@ CalcWindow::Impl::Impl(HINSTANCE instance, CalcWindowOptions options) : options_
   }
   SetWindowLongPtrW(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   padProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PadProc)));
+  AttachCalcFormSkin(form);  // skSkinForm1: the skinned frame, owned by the window
 
   dialogs_ = std::make_unique<WinDialogs>(form, TCalcForm::kApplicationTitle);
   window_ = std::make_unique<WinFormWindow>(form);
