@@ -3,13 +3,67 @@
 #include <algorithm>
 #include <cstring>
 
-#include "skin/form/ActiveObjects.h"
-#include "skin/form/FrameCompose.h"
 #include "skin/form/FrameStrips.h"
 #include "skin/form/MenuLayout.h"
 #include "skin/form/PixelOps.h"
 
 namespace numbrook {
+namespace {
+
+// `from` brought to `width`: `leftEnd` and `rightEnd` columns kept, the
+// middle stretched or repeated.
+PixelBuffer ThreePart(const PixelBuffer& src, const TRect& from, int width, int leftEnd, int rightEnd,
+                      bool stretch) {
+  PixelBuffer out(width, from.Height());
+  if (out.Empty()) return out;
+  leftEnd = std::max(0, leftEnd);
+  rightEnd = std::max(0, rightEnd);
+  const TRect middle{from.Left + leftEnd, from.Top, from.Right - rightEnd, from.Bottom};
+  const int midTo = width - rightEnd;
+  if (middle.Width() > 0 && midTo > leftEnd) {
+    if (stretch) {
+      StretchPixels(src, middle, out, {leftEnd, 0, midTo, out.Height});
+    } else {
+      for (int x = leftEnd; x < midTo; x += middle.Width()) {
+        TRect piece = middle;
+        piece.Right = middle.Left + std::min(middle.Width(), midTo - x);
+        CopyPixels(src, piece, out, x, 0);
+      }
+    }
+  }
+  CopyPixels(src, {from.Left, from.Top, from.Left + leftEnd, from.Bottom}, out, 0, 0);
+  CopyPixels(src, {from.Right - rightEnd, from.Top, from.Right, from.Bottom}, out, width - rightEnd, 0);
+  return out;
+}
+
+// The middle of the window filled with the picture's items area: one
+// stretched copy (stFull), columns stretched to the height (stHorz), rows
+// stretched to the width (stVert), or plain tiles without stretching.
+void FillMiddle(const PixelBuffer& picture, const TRect& tile, PixelBuffer& dst, const TRect& to, bool stretch,
+                TStretchType type) {
+  const int tw = tile.Width(), th = tile.Height();
+  if (tw <= 0 || th <= 0 || to.IsEmpty()) return;
+  if (stretch && type == stFull) {
+    StretchPixels(picture, tile, dst, to);
+  } else if (stretch && type == stHorz) {
+    for (int x = to.Left; x < to.Right; x += tw) {
+      const int w = std::min(tw, to.Right - x);
+      StretchPixels(picture, {tile.Left, tile.Top, tile.Left + w, tile.Bottom}, dst, {x, to.Top, x + w, to.Bottom});
+    }
+  } else if (stretch) {
+    for (int y = to.Top; y < to.Bottom; y += th) {
+      const int h = std::min(th, to.Bottom - y);
+      StretchPixels(picture, {tile.Left, tile.Top, tile.Right, tile.Top + h}, dst, {to.Left, y, to.Right, y + h});
+    }
+  } else {
+    for (int y = to.Top; y < to.Bottom; y += th)
+      for (int x = to.Left; x < to.Right; x += tw)
+        CopyPixels(picture, {tile.Left, tile.Top, tile.Left + std::min(tw, to.Right - x), tile.Top + std::min(th, to.Bottom - y)},
+                   dst, x, y);
+  }
+}
+
+}  // namespace
 
 FrameSkin PopupFrameSkin(const TskDataSkinPopupWindow& p, int pw, int ph) {
   FrameSkin s;
@@ -35,21 +89,8 @@ PixelBuffer ComposePopupBackground(const PixelBuffer& picture, const TskDataSkin
   const FrameSkin skin = PopupFrameSkin(popup, picture.Width, picture.Height);
   const FrameGeometry g = ComputeFrameGeometry(skin, width, height);
   const FrameStrips bands = BuildFrameStrips(picture, skin, g);
-  const TRect& middle = g.FrameClientRect;
   // The middle: the picture's items area, stretched or tiled.
-  const TRect tile = popup.ItemsRect;
-  if (!tile.IsEmpty() && !middle.IsEmpty()) {
-    PixelBuffer inner(middle.Width(), middle.Height());
-    for (const TRect& to :
-         ClientBackgroundTiles(tile.Width(), tile.Height(), inner.Width, inner.Height, popup.StretchEffect,
-                               popup.StretchType)) {
-      if (to.Width() == tile.Width() && to.Height() == tile.Height())
-        CopyPixels(picture, tile, inner, to.Left, to.Top);
-      else
-        StretchPixels(picture, tile, inner, to);
-    }
-    CopyPixels(inner, {0, 0, inner.Width, inner.Height}, out, middle.Left, middle.Top);
-  }
+  FillMiddle(picture, popup.ItemsRect, out, g.FrameClientRect, popup.StretchEffect, popup.StretchType);
   const int T = skin.TopBand();
   CopyPixels(bands.top, {0, 0, bands.top.Width, bands.top.Height}, out, 0, 0);
   CopyPixels(bands.bottom, {0, 0, bands.bottom.Width, bands.bottom.Height}, out, 0, height - skin.BottomBand());
@@ -67,7 +108,7 @@ std::vector<TRect> PopupRegionRects(const PixelBuffer& mask, const TskDataSkinPo
 
 PixelBuffer ComposeItemImage(const PixelBuffer& picture, const TRect& from, int width, int height, int leftEnd,
                              int rightEnd, bool stretch) {
-  PixelBuffer row = ResizeThreePart(picture, from, width, leftEnd, rightEnd, stretch);
+  PixelBuffer row = ThreePart(picture, from, width, leftEnd, rightEnd, stretch);
   if (row.Empty() || row.Height == height) return row;
   PixelBuffer out(width, height);
   StretchPixels(row, {0, 0, row.Width, row.Height}, out, {0, 0, width, height});
@@ -123,7 +164,7 @@ PixelBuffer ComposeMenuItem(const PixelBuffer& picture, const TskDataSkinMenuIte
 }
 
 PixelBuffer ComposeMenuDivider(const PixelBuffer& picture, const TskDataSkinMenuItem& d, int w) {
-  return ResizeThreePart(picture, d.DividerRect, w, d.DividerLeftOffset, d.DividerRightOffset,
+  return ThreePart(picture, d.DividerRect, w, d.DividerLeftOffset, d.DividerRightOffset,
                          d.DividerStretchEffect);
 }
 

@@ -1,5 +1,6 @@
 #include "skin/form/MenuLayout.h"
 #include <algorithm>
+#include <cmath>
 
 #include <numeric>
 
@@ -170,8 +171,11 @@ TRect AnimationFrameRect(const TRect& strip, const TRect& skinRect, int frameCou
 }
 
 double MorphStep(double factor, bool towardsActive) {
-  // Steps of 0.2 in binary floating point never land on 1 exactly: clamp.
-  return towardsActive ? std::min(1.0, factor + 0.2) : std::max(0.0, factor - 0.2);
+  // 0.2 has no exact binary form: stepped down from 1 the factor would stop
+  // at 5.55e-17, never 0, and the morph timer would never stop. Snap to
+  // fifths.
+  const double next = std::round((factor + (towardsActive ? 0.2 : -0.2)) * 5) / 5;
+  return std::clamp(next, 0.0, 1.0);
 }
 
 TPoint PlaceCentered(const TRect& place, int width, int height) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "skin/data/ResourceStrData.h"
+#include "skin/form/MenuCompose.h"
 #include "skin/form/MenuLayout.h"
+#include "skin/form/MenuModel.h"
+#include "skin/form/SystemMenu.h"
 
 namespace numbrook {
 namespace {
@@ -111,6 +117,349 @@ TEST(MenuKeys, SelectionSkipsSeparatorsAndWraps) {
   EXPECT_EQ(NextSelectable({false, true}, -1, +1), 1);  // a leading separator is skipped
   EXPECT_EQ(NextSelectable({false, false}, -1, +1), -1);
   EXPECT_EQ(NextSelectable({}, -1, +1), -1);
+}
+
+TEST(MenuKeys, ScrollingSelectionBringsTheItemIntoTheSlice) {
+  const std::vector<int> heights(8, 20);
+  const TRect area{2, 2, 100, 2 + 10 + 60 + 10};  // three items between the scroll areas
+  EXPECT_EQ(ScrollToShow(heights, area, 0, 2), 0);
+  EXPECT_EQ(ScrollToShow(heights, area, 0, 3), 1);   // Down past the slice's edge scrolls one
+  EXPECT_EQ(ScrollToShow(heights, area, 0, 7), 5);   // Up from the first wraps to the last slice
+  EXPECT_EQ(ScrollToShow(heights, area, 5, 0), 0);   // Down from the last wraps to the first
+  EXPECT_EQ(ScrollToShow(heights, area, 4, 3), 3);
+  EXPECT_EQ(ScrollToShow(heights, area, 2, -1), 2);
+}
+
+TEST(MenuLevel, LastSliceEndsOnTheLastItemWhateverTheItemsAreaTop) {
+  // A skinned level whose items area starts 30 pixels down: counting down to
+  // a fixed 10 would take the fourth item from the end, which then no longer
+  // fits, and the last item would never be shown.
+  const std::vector<int> heights{20, 20, 20, 20, 20, 20};
+  const TRect area{4, 30, 100, 30 + 10 + 65 + 10};
+  const int first = LastSliceFirstIndex(heights, area);
+  const MenuSlice slice = LayoutMenuItems(heights, area, first, true);
+  EXPECT_EQ(first, 3);
+  EXPECT_TRUE(slice.shown[5]);
+  EXPECT_EQ(first + slice.visibleCount, 6);
+  // Out-of-range starts show nothing rather than reading past the items.
+  EXPECT_EQ(LayoutMenuItems(heights, area, -3, true).visibleCount, 3);
+  EXPECT_EQ(LayoutMenuItems(heights, area, 9, true).visibleCount, 0);
+}
+
+TEST(MenuMouse, ItemsAndScrollAreasUnderThePointer) {
+  const std::vector<int> heights{20, 4, 20, 20, 20};
+  const TRect area{2, 2, 98, 2 + 10 + 44 + 10};
+  const MenuSlice slice = LayoutMenuItems(heights, area, 0, true);
+  struct Case {
+    TPoint p;
+    int item;
+  };
+  const Case cases[] = {{{50, 12}, 0}, {{50, 31}, 0}, {{50, 32}, 1}, {{50, 36}, 2}, {{1, 20}, -1},
+                        {{98, 20}, -1}, {{50, 5}, -1}, {{50, 60}, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.p.X) + "," + std::to_string(c.p.Y));
+    EXPECT_EQ(MenuItemAt(slice, c.p), c.item);
+  }
+  EXPECT_EQ(ScrollDirectionAt(area, {50, 5}, true, true), 1);
+  EXPECT_EQ(ScrollDirectionAt(area, {50, 5}, false, true), 0);  // nothing above to scroll to
+  EXPECT_EQ(ScrollDirectionAt(area, {50, area.Bottom - 1}, false, true), 2);
+  EXPECT_EQ(ScrollDirectionAt(area, {50, area.Bottom}, false, true), 0);
+  EXPECT_EQ(ScrollDirectionAt(area, {50, 30}, true, true), 0);
+}
+
+TEST(MenuLooks, AnimationFramesMorphStepsAndImagePlaces) {
+  // Strip taller than the item: parts stacked; otherwise side by side.
+  EXPECT_EQ(AnimationFrameRect({0, 40, 48, 100}, {0, 0, 48, 20}, 3, 2), (TRect{0, 60, 48, 80}));
+  EXPECT_EQ(AnimationFrameRect({10, 0, 70, 20}, {0, 0, 48, 20}, 4, 4), (TRect{55, 0, 70, 20}));
+  EXPECT_TRUE(AnimationFrameRect({0, 40, 48, 100}, {0, 0, 48, 20}, 3, 0).IsEmpty());
+  EXPECT_TRUE(AnimationFrameRect({0, 40, 48, 100}, {0, 0, 48, 20}, 3, 4).IsEmpty());
+  EXPECT_TRUE(AnimationFrameRect({0, 40, 48, 100}, {0, 0, 48, 20}, 0, 1).IsEmpty());
+  double f = 0;
+  for (int i = 0; i < 5; ++i) f = MorphStep(f, true);
+  EXPECT_EQ(f, 1.0);  // five steps reach the end exactly, so the morph stops
+  for (int i = 0; i < 5; ++i) f = MorphStep(f, false);
+  EXPECT_EQ(f, 0.0);  // and back to the normal look exactly, or the morph timer would run for ever
+  EXPECT_EQ(PlaceCentered({10, 10, 30, 30}, 8, 12), (TPoint{16, 14}));
+  EXPECT_EQ(PlaceCentered({10, 10, 16, 16}, 12, 12), (TPoint{10, 10}));  // never left of or above its place
+  EXPECT_EQ(MenuGlyphWidth(0), 19);
+  EXPECT_EQ(MenuGlyphWidth(16), 21);
+  EXPECT_EQ(SkinnedTextArea({8, 0, 40, 20}, {0, 0, 48, 20}, 150), (TRect{8, 0, 142, 20}));
+}
+
+// --- the item tree -------------------------------------------------------------
+
+TEST(MenuItems, AcceleratorsAreTheLetterAfterASingleAmpersand) {
+  struct Case {
+    std::u16string caption;
+    char16_t accelerator;
+  };
+  const Case cases[] = {{u"Mi&nimize", u'N'}, {u"&Close", u'C'}, {u"Ro&llUp", u'L'}, {u"A&&B &c", u'C'},
+                        {u"&&", 0},          {u"Plain", 0},      {u"End&", 0},       {u"&1 One", u'1'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.caption.begin(), c.caption.end()));
+    EXPECT_EQ(MenuAccelerator(c.caption), c.accelerator);
+  }
+  EXPECT_TRUE(IsMenuAccelerator(u"Mi&nimize", 'N'));
+  EXPECT_FALSE(IsMenuAccelerator(u"Mi&nimize", 'M'));
+  EXPECT_FALSE(IsMenuAccelerator(u"Plain", 0));
+}
+
+TEST(MenuItems, SeparatorReductionHidesLeadingTrailingAndDoubledLines) {
+  struct Case {
+    const char* name;
+    std::vector<const char16_t*> captions;
+    std::vector<bool> hidden;  // by the application
+    std::vector<bool> shown;
+  };
+  const Case cases[] = {
+      {"leading and trailing", {u"-", u"A", u"-"}, {}, {false, true, false}},
+      {"doubled", {u"A", u"-", u"-", u"B"}, {}, {true, true, false, true}},
+      {"a hidden item between two lines", {u"A", u"-", u"X", u"-", u"B"}, {false, false, true}, {true, true, false, false, true}},
+      {"only lines", {u"-", u"-"}, {}, {false, false}},
+      {"nothing to reduce", {u"A", u"-", u"B"}, {}, {true, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TskMenuItem menu;
+    for (size_t i = 0; i < c.captions.size(); ++i) {
+      TskMenuItem& item = menu.Add(c.captions[i]);
+      if (i < c.hidden.size() && c.hidden[i]) item.Visible = false;
+    }
+    EXPECT_EQ(ReducedSeparators(menu), c.shown);
+  }
+}
+
+TEST(MenuItems, TreeKeepsParentsAndInsertsAtClampedPlaces) {
+  TskMenuImageList images;
+  TskMenuItem root;
+  root.Images = &images;
+  TskMenuItem& b = root.Add(u"B", "b");
+  root.Insert(-5, std::make_unique<TskMenuItem>(u"A", "a"));
+  root.Insert(99, std::make_unique<TskMenuItem>(u"C", "c"));
+  TskMenuItem& sub = b.Add(u"B1");
+  EXPECT_EQ(root.Count(), 3);
+  EXPECT_EQ(root[0].Name, "a");
+  EXPECT_EQ(root.IndexOfName("c"), 2);
+  EXPECT_EQ(root.IndexOfName("none"), -1);
+  EXPECT_EQ(sub.Parent(), &b);
+  EXPECT_EQ(sub.RootImages(), &images);
+  root.Delete(7);  // ignored
+  root.Delete(0);
+  EXPECT_EQ(root[0].Name, "b");
+  TskMenuItem title(u"-Tools-");
+  title.Enabled = false;
+  EXPECT_TRUE(title.IsTitle());
+  EXPECT_FALSE(title.IsSeparator());
+  EXPECT_FALSE(TskMenuItem(u"-").Selectable());
+}
+
+// --- the frame's menus ---------------------------------------------------------
+
+std::string Describe(const TskMenuItem& menu) {
+  std::string out;
+  for (int i = 0; i < menu.Count(); ++i) {
+    if (!out.empty()) out += " | ";
+    out += std::string(menu[i].Caption.begin(), menu[i].Caption.end());
+    if (!menu[i].ShortCut.empty()) out += " [" + std::string(menu[i].ShortCut.begin(), menu[i].ShortCut.end()) + "]";
+  }
+  return out;
+}
+
+MenuTextSource BuiltinTexts() {
+  return [](std::string_view key) { return PortableMenuText(nullptr, key); };
+}
+
+TEST(SystemMenu, ItemsFollowTheWindowState) {
+  struct Case {
+    const char* name;
+    SystemMenuState state;
+    const char* items;
+  };
+  SystemMenuState calc;  // the calculator: minimize and roll up, no maximize
+  calc.canMaximize = false;
+  SystemMenuState rolled = calc;
+  rolled.rolledUp = true;
+  SystemMenuState maximized;
+  maximized.maximized = true;
+  SystemMenuState minimized;
+  minimized.minimized = true;
+  SystemMenuState tray = calc;
+  tray.canMinimizeToTray = true;
+  SystemMenuState closeOnly;
+  closeOnly.canMinimize = closeOnly.canMaximize = closeOnly.canRollUp = false;
+  SystemMenuState mdi = maximized;
+  mdi.mdiChild = true;
+  const Case cases[] = {
+      {"calculator", calc, "Mi&nimize | Ro&llUp | - | &Close [Alt+F4]"},
+      {"calculator rolled up", rolled, "Mi&nimize | &Restore | - | &Close [Alt+F4]"},
+      {"maximized", maximized, "Mi&nimize | &Restore | Ro&llUp | - | &Close [Alt+F4]"},
+      {"minimized", minimized, "Ma&ximize | &Restore | - | &Close [Alt+F4]"},
+      {"tray icon", tray, "Mi&nimize | Ro&llUp | Minimize to &Tray | - | &Close [Alt+F4]"},
+      {"close only", closeOnly, "&Close [Alt+F4]"},
+      {"maximized MDI child", mdi, "Mi&nimize | &Restore | - | &Close [Ctrl+F4]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TskMenuItem menu;
+    menu.Add(u"left over from the last build");
+    BuildSystemMenu(menu, c.state, BuiltinTexts(), nullptr);
+    EXPECT_EQ(Describe(menu), c.items);
+  }
+}
+
+TEST(SystemMenu, ItemsRunTheirCommandsAndCarryTheFrameNames) {
+  SystemMenuState s;
+  s.maximized = true;
+  s.canMinimizeToTray = true;
+  s.alwaysMinimizeToTray = true;
+  std::vector<SystemMenuCommand> ran;
+  TskMenuItem menu;
+  BuildSystemMenu(menu, s, BuiltinTexts(), [&ran](SystemMenuCommand c) { ran.push_back(c); });
+  std::string names;
+  for (int i = 0; i < menu.Count(); ++i) {
+    names += menu[i].Name + " ";
+    menu[i].Click();
+  }
+  EXPECT_EQ(names, "SKF_MINITEM SKF_RESTORE SKF_ROLLUP SKF_MINTOTRAY  SKF_CLOSE ");
+  const std::vector<SystemMenuCommand> expected{SystemMenuCommand::MinimizeToTray, SystemMenuCommand::Restore,
+                                                SystemMenuCommand::RollUp, SystemMenuCommand::MinimizeToTray,
+                                                SystemMenuCommand::Close};
+  EXPECT_EQ(ran, expected);
+
+  SystemMenuState r;
+  r.rolledUp = true;
+  EXPECT_TRUE(RestoreRollsDown(r));
+  r.maximized = true;
+  EXPECT_TRUE(RestoreRollsDown(r));
+  r.maximized = false;
+  r.minimized = true;
+  EXPECT_FALSE(RestoreRollsDown(r));
+}
+
+TEST(SystemMenu, CaptionsComeFromTheSkinsResourceStrings) {
+  TskResourceStrData strings;
+  strings.SetResStrings({"mi_closecaption=Sch&liessen", "MI_MINCAPTION=Mi&n"});
+  SystemMenuState s;
+  s.canMaximize = false;
+  TskMenuItem menu;
+  BuildSystemMenu(menu, s, [&strings](std::string_view key) { return PortableMenuText(&strings, key); }, nullptr);
+  // A key the strings lack gives an empty caption, as the lookup does.
+  EXPECT_EQ(Describe(menu), "Mi&n |  | - | Sch&liessen [Alt+F4]");
+}
+
+TEST(SystemMenu, MergedIntoTheApplicationsMenuAndTrayMenu) {
+  SystemMenuState s;
+  s.maximized = true;
+  TskMenuItem menu;
+  menu.Add(u"&About", "about");
+  MergeSystemMenu(menu, s, BuiltinTexts(), nullptr);
+  EXPECT_EQ(Describe(menu), "Mi&nimize | &Restore | Ro&llUp | &About | &Close [Alt+F4]");
+  s.maximized = false;
+  s.canMaximize = true;
+  MergeSystemMenu(menu, s, BuiltinTexts(), nullptr);  // a second merge replaces the frame's items
+  EXPECT_EQ(Describe(menu), "Mi&nimize | Ma&ximize | Ro&llUp | &About | &Close [Alt+F4]");
+
+  TskMenuItem trayMenu;
+  std::vector<SystemMenuCommand> ran;
+  BuildTrayMenu(trayMenu, BuiltinTexts(), [&ran](SystemMenuCommand c) { ran.push_back(c); });
+  EXPECT_EQ(Describe(trayMenu), "&Restore | - | &Close [Alt+F4]");
+  EXPECT_EQ(trayMenu[0].Name, "TRAY_SKF_RESTORE");
+  trayMenu[2].Click();
+  EXPECT_EQ(ran, std::vector<SystemMenuCommand>{SystemMenuCommand::TrayClose});
+}
+
+// --- composition ---------------------------------------------------------------
+
+void Fill(PixelBuffer& b, const TRect& r, uint8_t v) {
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x) b.At(x, y)[0] = b.At(x, y)[1] = b.At(x, y)[2] = v;
+}
+
+int Gray(const PixelBuffer& b, int x, int y) { return b.At(x, y)[0]; }
+
+TEST(MenuCompose, BackgroundKeepsTheCornersAndFillsTheItemsArea) {
+  // A 12x12 popup picture: corners 10, edges 20, items area (3,3,9,9) 30.
+  PixelBuffer picture(12, 12);
+  Fill(picture, {0, 0, 12, 12}, 20);
+  for (const TRect& c : {TRect{0, 0, 3, 3}, TRect{9, 0, 12, 3}, TRect{0, 9, 3, 12}, TRect{9, 9, 12, 12}})
+    Fill(picture, c, 10);
+  Fill(picture, {3, 3, 9, 9}, 30);
+  TskDataSkinPopupWindow popup;
+  popup.LeftTopPoint = {3, 3};
+  popup.RightTopPoint = {9, 3};
+  popup.LeftBottomPoint = {3, 9};
+  popup.RightBottomPoint = {9, 9};
+  popup.ItemsRect = {3, 3, 9, 9};
+  popup.StretchEffect = true;
+  const PixelBuffer bg = ComposePopupBackground(picture, popup, 40, 30);
+  ASSERT_EQ(bg.Width, 40);
+  ASSERT_EQ(bg.Height, 30);
+  struct Case {
+    int x, y, gray;
+  };
+  const Case cases[] = {{0, 0, 10},  {39, 0, 10},  {0, 29, 10}, {39, 29, 10}, {20, 1, 20},
+                        {1, 15, 20}, {38, 15, 20}, {20, 28, 20}, {3, 3, 30},  {36, 26, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    EXPECT_EQ(Gray(bg, c.x, c.y), c.gray);
+  }
+  // The shape: a mask with the corner pixels cut away.
+  PixelBuffer mask(12, 12);
+  Fill(mask, {0, 0, 1, 1}, 255);
+  const std::vector<TRect> rects = PopupRegionRects(mask, popup, 12, 12, 40, 30);
+  auto inside = [&rects](int x, int y) {
+    for (const TRect& r : rects)
+      if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return true;
+    return false;
+  };
+  EXPECT_FALSE(inside(0, 0));
+  EXPECT_TRUE(inside(1, 0));
+  EXPECT_TRUE(inside(39, 29));
+  EXPECT_TRUE(inside(20, 15));
+  EXPECT_TRUE(PopupRegionRects(PixelBuffer(), popup, 12, 12, 40, 30).empty());
+}
+
+TEST(MenuCompose, ItemImagesKeepTheirEndsAndMorph) {
+  // Item picture 10x4: normal row block 0..2 (ends 50, middle 60), active 2..4 (ends 150, middle 160).
+  PixelBuffer picture(10, 4);
+  Fill(picture, {0, 0, 10, 2}, 60);
+  Fill(picture, {0, 0, 2, 2}, 50);
+  Fill(picture, {8, 0, 10, 2}, 50);
+  Fill(picture, {0, 2, 10, 4}, 160);
+  Fill(picture, {0, 2, 2, 4}, 150);
+  Fill(picture, {8, 2, 10, 4}, 150);
+  TskDataSkinMenuItem data("MENUITEM");
+  data.SkinRect = {0, 0, 10, 2};
+  data.ActiveSkinRect = {0, 2, 10, 4};
+  data.ItemLeftOffset = data.ItemRightOffset = 2;
+  data.StretchEffect = data.InActiveStretchEffect = true;
+  data.DividerRect = {0, 0, 10, 2};
+  data.DividerLeftOffset = data.DividerRightOffset = 2;
+  MenuItemLook look;
+  PixelBuffer normal = ComposeMenuItem(picture, data, 30, 2, look, true);
+  EXPECT_EQ(Gray(normal, 0, 0), 50);
+  EXPECT_EQ(Gray(normal, 15, 1), 60);
+  EXPECT_EQ(Gray(normal, 29, 1), 50);
+  look.active = true;
+  PixelBuffer active = ComposeMenuItem(picture, data, 30, 2, look, true);
+  EXPECT_EQ(Gray(active, 15, 0), 160);
+  EXPECT_EQ(Gray(active, 28, 0), 150);
+  data.Morphing = true;
+  look.morph = 0.5;
+  EXPECT_EQ(Gray(ComposeMenuItem(picture, data, 30, 2, look, true), 15, 0), 110);
+  EXPECT_EQ(Gray(ComposeMenuItem(picture, data, 30, 2, look, false), 15, 0), 160);  // no effects: no blend
+  // Taller items stretch the rows.
+  EXPECT_EQ(ComposeMenuItem(picture, data, 30, 7, MenuItemLook{}, true).Height, 7);
+  EXPECT_EQ(Gray(ComposeMenuDivider(picture, data, 30), 29, 0), 50);
+  // Skin marks leave out the colour of their bottom-left pixel.
+  PixelBuffer mark(3, 3);
+  Fill(mark, {1, 0, 2, 3}, 200);
+  PixelBuffer target(5, 5);
+  Fill(target, {0, 0, 5, 5}, 7);
+  DrawTransparent(mark, {0, 0, 3, 3}, target, 3, 3);
+  EXPECT_EQ(Gray(target, 3, 3), 7);
+  EXPECT_EQ(Gray(target, 4, 4), 200);
+  DrawTransparent(mark, {-4, -4, 90, 90}, target, -1, -1);  // clipped, no read past either buffer
 }
 
 }  // namespace
