@@ -11,6 +11,7 @@
 #include "calc/CalcError.h"
 #include "calc/Capture.h"
 #include "calc/Evaluator.h"
+#include "calc/FpEnvironment.h"
 #include "calc/NumberText.h"
 #include "calc/Texts.h"
 
@@ -364,6 +365,20 @@ TEST(Evaluator, GroupPassesAndLeftovers) {
   EXPECT_THROW(evaluator.EvaluateGroup(empty), CalcError);
   TokenList word{"sin"};
   EXPECT_THROW(evaluator.EvaluateGroup(word), CalcError);
+}
+
+// A caller thread may run the x87 at 53 bits; the result must not change.
+TEST(Evaluator, FullPrecisionWhateverTheCallerSet) {
+  const std::uint16_t original = X87ControlWord();
+  if (original == 0) GTEST_SKIP() << "no x87 here";
+  SetX87ControlWord(static_cast<std::uint16_t>((original & ~0x0300) | 0x0200));
+  const Outcome root = Evaluate("2^0.5");
+  const Outcome third = Evaluate("1/3*3");
+  const std::uint16_t after = X87ControlWord();
+  SetX87ControlWord(original);
+  EXPECT_EQ("1.4142135623731", root.result);
+  EXPECT_EQ("0.999999999999999", third.result);
+  EXPECT_EQ(0x0200, after & 0x0F00);
 }
 
 TEST(Evaluator, WorksWithoutASink) {
