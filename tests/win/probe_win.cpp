@@ -21,7 +21,7 @@
 //   numbrook-probe show CLASS           show the top-level window of CLASS without activating it
 //   numbrook-probe acp                  the ANSI code page and the user locale, as the program sees them
 //   numbrook-probe launch-time EXE      ms from process start to its first shown,
-//                                       painted top-level window; then closes it
+//                                       painted top-level window; then ends it
 //
 // The calculator is found by its window class, else by the brand at the start
 // of its caption. Exit status: 0 ok, 1 not found or failed, 2 usage.
@@ -226,8 +226,10 @@ int LaunchTime(const wchar_t* exe) {
     }
     if (WaitForSingleObject(pi.hProcess, 1) == WAIT_OBJECT_0) break;
   }
-  if (search.hwnd) PostMessageW(search.hwnd, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(pi.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+  // Ended, not closed: a close costs Wine ~2 s without a window manager and
+  // is not part of what is measured.
+  TerminateProcess(pi.hProcess, 0);
+  WaitForSingleObject(pi.hProcess, 20000);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
   if (ms < 0) return Fail("the program showed no window");

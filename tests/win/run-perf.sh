@@ -4,7 +4,9 @@
 # and the size of numbrook.exe (target: at most 420 KB). Both are printed;
 # only a gross regression fails the run, never timing noise.
 #   usage: tests/win/run-perf.sh <build/win dir>
-#   NUMBROOK_STARTUP_RUNS   start-ups per program (default 5; the median counts)
+#   NUMBROOK_STARTUP_RUNS   start-ups per program (default 7)
+# Noise under Wine only ever adds time, so the fastest start of each program
+# is compared; the medians are printed beside.
 set -u
 . "$(dirname "$0")/lib.sh"
 
@@ -30,7 +32,7 @@ numbrook_display
 nbw_locale en
 nbw_prefix perf
 
-runs=${NUMBROOK_STARTUP_RUNS:-5}
+runs=${NUMBROOK_STARTUP_RUNS:-7}
 app_win=$(winepath -w "$nbw_exe")
 peer_win=$(winepath -w "$nbw_peer_exe")
 : >"$nbw_work/app.times"
@@ -42,15 +44,18 @@ nbw_probe launch-time "$app_win" >/dev/null 2>&1
 i=0
 while [ $i -lt "$runs" ]; do
   nbw_probe launch-time "$peer_win" >>"$nbw_work/peer.times" || nbw_fail "peer run $i"
+  sleep 0.3
   nbw_probe launch-time "$app_win" >>"$nbw_work/app.times" || nbw_fail "numbrook run $i"
+  sleep 0.3
   i=$((i + 1))
 done
 median() { sort -n "$1" | awk '{a[NR]=$1} END {if (NR) print (NR % 2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
-peer=$(median "$nbw_work/peer.times")
-app=$(median "$nbw_work/app.times")
-nbw_log "start-up to the shown, painted window (median of $runs, ms):"
-nbw_log "  minimal window: $peer   [$(tr '\n' ' ' <"$nbw_work/peer.times")]"
-nbw_log "  numbrook:       $app   [$(tr '\n' ' ' <"$nbw_work/app.times")]"
+fastest() { sort -n "$1" | head -1; }
+peer=$(fastest "$nbw_work/peer.times")
+app=$(fastest "$nbw_work/app.times")
+nbw_log "start-up to the shown, painted window, ms (fastest of $runs; median; all):"
+nbw_log "  minimal window: $peer; $(median "$nbw_work/peer.times"); $(tr '\n' ' ' <"$nbw_work/peer.times")"
+nbw_log "  numbrook:       $app; $(median "$nbw_work/app.times"); $(tr '\n' ' ' <"$nbw_work/app.times")"
 if [ -n "$peer" ] && [ -n "$app" ]; then
   ratio=$(awk -v a="$app" -v p="$peer" 'BEGIN {printf "%.2f", a / p}')
   nbw_log "  ratio: $ratio (target at most $target_ratio)"

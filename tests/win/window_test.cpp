@@ -213,6 +213,15 @@ TEST_F(CalcWindowTest, CaretKeptAcrossFullScreenAndRevert) {
   LONG style = GetWindowLongW(Form(), GWL_STYLE);
   EXPECT_FALSE(style & WS_THICKFRAME) << std::hex << style;
   EXPECT_TRUE(IsZoomed(Form()));
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(Form(), MONITOR_DEFAULTTONEAREST), &monitor);
+  RECT full;
+  GetWindowRect(Form(), &full);
+  EXPECT_TRUE(full.left <= monitor.rcWork.left && full.top <= monitor.rcWork.top &&
+              full.right >= monitor.rcWork.right && full.bottom >= monitor.rcWork.bottom)
+      << "full-screen window at " << full.left << "," << full.top << "-" << full.right << ","
+      << full.bottom << ", work area " << monitor.rcWork.right << "x" << monitor.rcWork.bottom;
   EXPECT_EQ(GetFocus(), Pad());
   EXPECT_FALSE(taskbar_.visible);
 
