@@ -94,7 +94,7 @@ nbw_locale() {
 # prefix trip over each other's temporary directory).
 nbw_prefix() {
   cached="$nbw_cache/wine-$nbw_loc"
-  if [ ! -f "$cached/.numbrook-tests-ready" ]; then
+  if [ ! -f "$cached/.numbrook-tests-ready-2" ]; then
     nbw_log "preparing the Wine prefix $cached (once, ~20 s)"
     NUMBROOK_WINEPREFIX="$cached"
     export WINEPREFIX="$cached"
@@ -104,9 +104,11 @@ nbw_prefix() {
     # this the screenshots show boxes (the text read back is the same).
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
       /v "Courier New" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
+    # A crash ends the program with a backtrace instead of waiting on a dialog.
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    touch "$cached/.numbrook-tests-ready"
+    touch "$cached/.numbrook-tests-ready-2"
   fi
   p="$nbw_work/prefix-$nbw_loc-$1"
   rm -rf "$p"
@@ -145,6 +147,17 @@ nbw_wait_exit() {
   done
   wait "$nbw_app_pid" 2>/dev/null || true
   return 0
+}
+
+# Waits up to 10 s for a dialog box (class #32770) to show.
+nbw_wait_dialog() {
+  i=0
+  while [ "$(nbw_probe visible '#32770')" != 1 ]; do
+    [ $i -ge 20 ] && return 1
+    sleep 0.5
+    i=$((i + 1))
+  done
+  sleep 0.3
 }
 
 # ASCII keys in one go; "=" then arrives as WM_KEYDOWN 187, WM_CHAR 61, WM_KEYUP 187.

@@ -35,7 +35,12 @@ shot() {
 quit_and_wait() {
   nbw_type "quit"
   nbw_key Return
-  nbw_check_true "quit + Enter ends the program" nbw_wait_exit 20
+  if ! nbw_wait_exit 20; then
+    nbw_fail "quit + Enter ends the program"
+    tail -20 "$nbw_work/app-$nbw_loc.log"
+    return 1
+  fi
+  nbw_check "quit + Enter ends the program" ended ended
 }
 
 settings_are() {
@@ -110,19 +115,31 @@ first_run() {
   nbw_key Return
   pad_is '"clear" + Enter empties the pad' ''
 
+  # The font dialog opens at the key-down of Enter, before the line break.
+  nbw_type "setfont"
+  nbw_key Return
+  if nbw_wait_dialog; then
+    nbw_type "Liberation Mono"
+    nbw_key Tab Tab
+    nbw_type "16"
+    nbw_key Return
+    sleep 0.5
+    pad_is '"setfont": after the dialog only the line break, no message' 'setfont\r\n'
+  else
+    nbw_fail '"setfont" + Enter opens no font dialog'
+  fi
+
   nbw_probe move 300 200 600 450
   nbw_check "window moved for the settings test" "$(nbw_probe rect)" "300 200 900 650"
   quit_and_wait
   settings_are "settings written at close" \
-    "$(settings_line 0 16777215 "Courier New" 12 "$design_style" 450 300 200 600)"
+    "$(settings_line 0 16777215 "Liberation Mono" 16 "$design_style" 450 300 200 600)"
 }
 
-# Second start: the place and the font come back; full-screen mode hides the
+# Second start: the place and the font chosen in the dialog come back; full-screen mode hides the
 # taskbar and closing in it brings the taskbar back.
 second_run() {
   nbw_log "-- second start: stored place and font, full-screen close"
-  nbw_reg_add /v FontName /t REG_SZ /d "Liberation Mono"
-  nbw_reg_add /v FontSize /t REG_DWORD /d 16
   nbw_start || { nbw_fail "the calculator did not start"; return 1; }
   nbw_check "stored place restored" "$(nbw_probe rect)" "300 200 900 650"
   # Two lines to measure: the result line and a digit on the next.
@@ -182,7 +199,7 @@ for loc in ${NUMBROOK_E2E_LOCALES:-en zh}; do
     en) nbw_check "English Windows: ANSI code page 1252" "${acp%%,*}" "code page 1252" ;;
     zh) nbw_check "Chinese Windows: ANSI code page 936" "${acp%%,*}" "code page 936" ;;
   esac
-  first_run && second_run && third_run
+  first_run && second_run && third_run || nbw_log "  (the remaining runs of $loc are skipped)"
   # Leave no process of this prefix behind before the next locale.
   kill "$nbw_app_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
