@@ -5,6 +5,7 @@
 #include "skin/data/SkinList.h"
 #include "skin/data/StoredSkin.h"
 #include "skin/data/Streams.h"
+#include "skin/data/ZStreams.h"
 
 namespace numbrook {
 
@@ -30,6 +31,15 @@ bool SplitEntry(const std::string& entry, std::string& name, std::string& kind) 
   name = entry.substr(0, colon);
   kind = entry.substr(colon + 1);
   return true;
+}
+
+// Reads what is left of the block; a zlib stream that stops before its end is
+// damaged data, as for a whole-block inflate.
+void RequireWholeStream(TDecompressionStream& inflated) {
+  unsigned char scratch[4096];
+  while (inflated.Read(scratch, sizeof scratch) > 0) {
+  }
+  if (!inflated.StreamEnded()) throw EDecompressionError("compression error");
 }
 
 }  // namespace
@@ -168,13 +178,24 @@ void TskSkinData::LoadFromCompressedStoredSkin(TskCompressedStoredSkin& storedSk
   SendSkinDataMessage(SkinDataBeforeChange);
   ClearSkin();
   try {
+    // The container is parsed as it inflates, so the inflated bytes are never
+    // held whole; the zlib stream is still checked to its end before anything
+    // is taken from it, as a whole-block inflate would.
     TskSkinContents contents;
     int32_t version;
     {
-      TMemoryStream buffer;
-      storedSkin.DecompressToStream(buffer);
-      buffer.SetPosition(0);
-      version = ParseSkinContainer(buffer, contents);
+      TMemoryStream& block = storedSkin.CompressedStream();
+      block.SetPosition(0);
+      TDecompressionStream inflated(block);
+      try {
+        version = ParseSkinContainer(inflated, contents);
+      } catch (const EZlibError&) {
+        throw;
+      } catch (...) {
+        RequireWholeStream(inflated);  // damaged zlib data explains the error first
+        throw;
+      }
+      RequireWholeStream(inflated);
     }
     if (version < 4) {
       Picture = std::move(contents.Picture);

@@ -12,38 +12,68 @@ std::string TskFieldName::KeyText() const {
 }
 
 // --- reading ---
+// The same rules as the Read* functions, with the section looked up once.
+
+const std::string* TskIniFieldReader::Find(const TskFieldName& f) const {
+  // Descriptions spell keys in lower case; asking in lower case lets the
+  // comparison take its exact fast path.
+  const std::string_view name = f.LookupKey();
+  char lower[64];
+  if (name.size() > sizeof lower) return FIni.FindValueAt(FSection, name);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return FIni.FindValueAt(FSection, std::string_view(lower, name.size()));
+}
 
 void TskIniFieldReader::String(TskFieldName f, std::string& v, const char* def) {
-  v = FIni.ReadString(FSection, f.KeyText(), def);
+  const std::string* p = Find(f);
+  v = p ? *p : std::string(def);
 }
 void TskIniFieldReader::Integer(TskFieldName f, int32_t& v, int32_t def) {
-  v = FIni.ReadInteger(FSection, f.KeyText(), def);
+  const std::string* p = Find(f);
+  if (!p || !skTryStrToInt(*p, v)) v = def;
 }
-void TskIniFieldReader::Color(TskFieldName f, TColor& v, TColor def) {
-  v = FIni.ReadInteger(FSection, f.KeyText(), def);
+void TskIniFieldReader::Color(TskFieldName f, TColor& v, TColor def) { Integer(f, v, def); }
+void TskIniFieldReader::PictureIndex(TskFieldName f, int32_t& v) { Integer(f, v, -1); }
+void TskIniFieldReader::Flag(TskFieldName f, bool& v) {
+  int32_t n = 0;
+  Integer(f, n, 0);
+  v = n == 1;
 }
-void TskIniFieldReader::PictureIndex(TskFieldName f, int32_t& v) {
-  v = FIni.ReadInteger(FSection, f.KeyText(), -1);
+void TskIniFieldReader::Rect(TskFieldName f, TRect& v) {
+  const std::string* p = Find(f);
+  v = p ? skParseRect(*p) : TRect{};
 }
-void TskIniFieldReader::Flag(TskFieldName f, bool& v) { v = ReadFlag(FIni, FSection, f.KeyText()); }
-void TskIniFieldReader::Rect(TskFieldName f, TRect& v) { v = ReadRect(FIni, FSection, f.KeyText()); }
-void TskIniFieldReader::Point(TskFieldName f, TPoint& v) { v = ReadPoint(FIni, FSection, f.KeyText()); }
+void TskIniFieldReader::Point(TskFieldName f, TPoint& v) {
+  const std::string* p = Find(f);
+  v = p ? skParsePoint(*p) : TPoint{};
+}
 void TskIniFieldReader::FontStyle(TskFieldName f, TFontStyles& v) {
-  v = ReadFontStyle(FIni, FSection, f.KeyText());
+  const std::string* p = Find(f);
+  v = p ? skParseFontStyle(*p) : TFontStyles{};
 }
 void TskIniFieldReader::Alignment(TskFieldName f, TAlignment& v) {
-  v = ReadAlignment(FIni, FSection, f.KeyText());
+  const std::string* p = Find(f);
+  v = p ? skParseAlignment(*p) : taCenter;
 }
 void TskIniFieldReader::MorphKind(TskFieldName f, TMorphKind& v) {
-  v = ReadMorphKind(FIni, FSection, f.KeyText());
+  const std::string* p = Find(f);
+  v = p ? skParseMorphKind(*p) : mkDefault;
 }
 void TskIniFieldReader::StretchType(TskFieldName f, TStretchType& v) {
-  v = ReadStretchType(FIni, FSection, f.KeyText());
+  const std::string* p = Find(f);
+  v = p ? skParseStretchType(*p) : stFull;
 }
 void TskIniFieldReader::InActiveEffect(TskFieldName f, TInActiveEffect& v) {
-  v = ReadInActiveEffect(FIni, FSection, f.KeyText());
+  const std::string* p = Find(f);
+  v = p ? skParseInActiveEffect(*p) : ieBrightness;
 }
-void TskIniFieldReader::Command(TskFieldName f, TStdCommand& v) { v = ReadCommand(FIni, FSection, f.KeyText()); }
+void TskIniFieldReader::Command(TskFieldName f, TStdCommand& v) {
+  const std::string* p = Find(f);
+  v = p ? skParseCommand(*p) : cmDefault;
+}
 
 // --- writing ---
 

@@ -17,7 +17,10 @@ namespace numbrook {
 struct TskFieldName {
   TskFieldName(const char* name) : Name(name) {}  // NOLINT: implicit on purpose
   TskFieldName(const char* name, const char* key) : Name(name), Key(key) {}
+  // The key as written by SaveToIni: lower case.
   std::string KeyText() const;
+  // Keys match without regard to case, so the field name itself finds its key.
+  std::string_view LookupKey() const { return Key ? std::string_view(Key) : std::string_view(Name); }
   const char* Name;
   const char* Key = nullptr;
 };
@@ -45,7 +48,8 @@ class TskFieldVisitor {
 // Reads each field from one section with the readers of its kind.
 class TskIniFieldReader : public TskFieldVisitor {
  public:
-  TskIniFieldReader(const TskSkinIni& ini, std::string_view section) : FIni(ini), FSection(section) {}
+  TskIniFieldReader(const TskSkinIni& ini, std::string_view section)
+      : FIni(ini), FSection(ini.SectionIndex(section)) {}
   void String(TskFieldName f, std::string& v, const char* def) override;
   void Integer(TskFieldName f, int32_t& v, int32_t def) override;
   void Color(TskFieldName f, TColor& v, TColor def) override;
@@ -61,8 +65,10 @@ class TskIniFieldReader : public TskFieldVisitor {
   void Command(TskFieldName f, TStdCommand& v) override;
 
  private:
+  // The section is looked up once; nullptr for a missing key.
+  const std::string* Find(const TskFieldName& f) const;
   const TskSkinIni& FIni;
-  std::string_view FSection;
+  int64_t FSection;
 };
 
 // Writes each field into one section in the text form its reader takes back.

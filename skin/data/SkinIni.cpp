@@ -1,6 +1,6 @@
 #include "skin/data/SkinIni.h"
 
-#include <limits>
+#include <cstring>
 
 namespace numbrook {
 
@@ -11,63 +11,48 @@ inline unsigned char UpperAscii(unsigned char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
 
-// Walks both names character by character; a GBK double-byte character is
-// compared as its two bytes unchanged, so its trail byte is never upper-cased.
-template <typename F>
-void ForEachUpper(std::string_view s, F f) {
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (IsGbkLead(c) && i + 1 < s.size()) {
-      f(c);
-      f(static_cast<unsigned char>(s[++i]));
-    } else {
-      f(UpperAscii(c));
-    }
+// Hashes eight bytes at a time with bit 5 of every byte cleared. That folds
+// more than skIniSameName does (any byte pair 0x20 apart, not only letters),
+// so names it calls equal always hash alike; the comparison sorts out the rest.
+uint64_t NameHash(std::string_view s, uint64_t seed) {
+  constexpr uint64_t kFold = 0xDFDFDFDFDFDFDFDFull, kMul = 0x9E3779B97F4A7C15ull;
+  uint64_t h = (seed ^ s.size()) * kMul;
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    h = (h ^ (w & kFold)) * kMul;
+    h ^= h >> 29;
   }
+  uint64_t w = 0;
+  if (i < s.size()) std::memcpy(&w, s.data() + i, s.size() - i);
+  h = (h ^ (w & kFold)) * kMul;
+  return h ^ (h >> 32);
 }
+
+constexpr uint64_t kSectionSeed = 0x5EC7105EC7105EC7ull;
+inline uint64_t KeySeed(std::size_t section) { return (section + 1) * 0x9E3779B97F4A7C15ull; }
 
 }  // namespace
 
-std::string skIniUpperCase(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  ForEachUpper(s, [&](unsigned char c) { out.push_back(static_cast<char>(c)); });
-  return out;
-}
-
 bool skIniSameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  // Lead bytes are never letters, so byte-wise comparison after upper-casing
-  // each side separately is exact; both sides are walked with their own state.
-  std::size_t i = 0;
-  while (i < a.size()) {
+  if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
+  for (std::size_t i = 0; i < a.size(); ++i) {
     const auto ca = static_cast<unsigned char>(a[i]);
     const auto cb = static_cast<unsigned char>(b[i]);
     if (IsGbkLead(ca) || IsGbkLead(cb)) {
+      // Both bytes of a double-byte character compare exactly.
       if (ca != cb) return false;
       if (i + 1 < a.size()) {
-        if (a[i + 1] != b[i + 1]) return false;
-        i += 2;
-        continue;
+        ++i;
+        if (a[i] != b[i]) return false;
       }
-      ++i;
-      continue;
+    } else if (UpperAscii(ca) != UpperAscii(cb)) {
+      return false;
     }
-    if (UpperAscii(ca) != UpperAscii(cb)) return false;
-    ++i;
   }
   return true;
-}
-
-std::size_t TskIniNameHash::operator()(const std::string& s) const noexcept {
-  // FNV-1a over the upper-cased bytes.
-  std::size_t h = 1469598103934665603ull & std::numeric_limits<std::size_t>::max();
-  ForEachUpper(s, [&](unsigned char c) { h = (h ^ c) * 1099511628211ull; });
-  return h;
-}
-
-bool TskIniNameEqual::operator()(const std::string& a, const std::string& b) const noexcept {
-  return skIniSameName(a, b);
 }
 
 std::string_view skIniTrim(std::string_view s) {
@@ -113,23 +98,42 @@ bool skTryStrToInt(std::string_view text, int32_t& value) {
 
 void TskSkinIni::Clear() {
   FSections.clear();
-  FKeyIndex.clear();
-  FSectionIndex.clear();
+  FItems.clear();
+  FSlots.clear();
 }
+
+namespace {
+
+bool IsSectionLine(std::string_view line) {
+  return line.size() >= 2 && line.front() == '[' && line.back() == ']';
+}
+
+}  // namespace
 
 void TskSkinIni::SetLines(const std::vector<std::string>& lines) {
   Clear();
+  // Sizes first, so that no entry is moved while the sections fill.
+  std::vector<std::size_t> sizes;
+  for (const std::string& raw : lines) {
+    const std::string_view line = skIniTrim(raw);
+    if (line.empty() || line.front() == ';') continue;
+    if (IsSectionLine(line)) sizes.push_back(0);
+    else if (!sizes.empty()) ++sizes.back();
+  }
+  FSections.reserve(sizes.size());
   Section* current = nullptr;
   for (const std::string& raw : lines) {
     const std::string_view line = skIniTrim(raw);
     if (line.empty() || line.front() == ';') continue;
-    if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+    if (IsSectionLine(line)) {
       FSections.push_back(Section{std::string(skIniTrim(line.substr(1, line.size() - 2))), {}});
       current = &FSections.back();
+      current->Entries.reserve(sizes[FSections.size() - 1]);
       continue;
     }
     if (!current) continue;
-    Entry entry;
+    current->Entries.emplace_back();
+    Entry& entry = current->Entries.back();
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
       entry.Key = std::string(line);
@@ -138,26 +142,8 @@ void TskSkinIni::SetLines(const std::vector<std::string>& lines) {
       entry.Value = std::string(skIniTrim(line.substr(eq + 1)));
       entry.HasValue = true;
     }
-    current->Entries.push_back(std::move(entry));
   }
   Reindex();
-}
-
-void TskSkinIni::IndexKeys(const Section& section, NameIndex& keys) {
-  keys.clear();
-  keys.reserve(section.Entries.size());
-  for (std::size_t i = 0; i < section.Entries.size(); ++i) {
-    if (section.Entries[i].HasValue) keys[section.Entries[i].Key] = i;
-  }
-}
-
-void TskSkinIni::Reindex() {
-  FSectionIndex.clear();
-  FKeyIndex.assign(FSections.size(), NameIndex());
-  for (std::size_t i = 0; i < FSections.size(); ++i) {
-    FSectionIndex[FSections[i].Name] = i;
-    IndexKeys(FSections[i], FKeyIndex[i]);
-  }
 }
 
 std::vector<std::string> TskSkinIni::GetLines() const {
@@ -169,25 +155,97 @@ std::vector<std::string> TskSkinIni::GetLines() const {
   return lines;
 }
 
-const TskSkinIni::Section* TskSkinIni::FindSection(std::string_view section,
-                                                   const NameIndex** keys) const {
-  const auto it = FSectionIndex.find(std::string(section));
-  if (it == FSectionIndex.end()) return nullptr;
-  if (keys) *keys = &FKeyIndex[it->second];
-  return &FSections[it->second];
+void TskSkinIni::Grow() {
+  std::size_t size = FSlots.empty() ? 64 : FSlots.size() * 2;
+  while (size < FItems.size() * 2 + 2) size *= 2;
+  FSlots.assign(size, 0);
+  const std::size_t mask = size - 1;
+  for (std::size_t i = 0; i < FItems.size(); ++i) {
+    std::size_t slot = static_cast<std::size_t>(FItems[i].Hash) & mask;
+    while (FSlots[slot] != 0) slot = (slot + 1) & mask;
+    FSlots[slot] = static_cast<uint32_t>(i + 1);
+  }
+}
+
+// Adds a section name (entry == kSectionItem) or a key; an equal one already
+// indexed is pointed at this later occurrence instead.
+void TskSkinIni::Index(uint32_t section, uint32_t entry) {
+  const bool isSection = entry == kSectionItem;
+  const std::string_view name = isSection ? std::string_view(FSections[section].Name)
+                                          : std::string_view(FSections[section].Entries[entry].Key);
+  const uint64_t hash = NameHash(name, isSection ? kSectionSeed : KeySeed(section));
+  if ((FItems.size() + 1) * 2 > FSlots.size()) Grow();
+  const std::size_t mask = FSlots.size() - 1;
+  std::size_t slot = static_cast<std::size_t>(hash) & mask;
+  for (; FSlots[slot] != 0; slot = (slot + 1) & mask) {
+    IndexItem& item = FItems[FSlots[slot] - 1];
+    if (item.Hash != hash || (item.Entry == kSectionItem) != isSection) continue;
+    if (isSection) {
+      if (!skIniSameName(FSections[item.Section].Name, name)) continue;
+      item.Section = section;
+      return;
+    }
+    if (item.Section == section && skIniSameName(FSections[section].Entries[item.Entry].Key, name)) {
+      item.Entry = entry;
+      return;
+    }
+  }
+  FItems.push_back({hash, section, entry});
+  FSlots[slot] = static_cast<uint32_t>(FItems.size());
+}
+
+void TskSkinIni::Reindex() {
+  FItems.clear();
+  FSlots.clear();
+  std::size_t count = FSections.size();
+  for (const Section& s : FSections) count += s.Entries.size();
+  FItems.reserve(count);
+  for (uint32_t i = 0; i < FSections.size(); ++i) {
+    Index(i, kSectionItem);
+    for (uint32_t e = 0; e < FSections[i].Entries.size(); ++e) {
+      if (FSections[i].Entries[e].HasValue) Index(i, e);
+    }
+  }
+}
+
+int64_t TskSkinIni::FindSection(std::string_view section) const {
+  if (FSlots.empty()) return -1;
+  const uint64_t hash = NameHash(section, kSectionSeed);
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t slot = static_cast<std::size_t>(hash) & mask; FSlots[slot] != 0; slot = (slot + 1) & mask) {
+    const IndexItem& item = FItems[FSlots[slot] - 1];
+    if (item.Hash == hash && item.Entry == kSectionItem && skIniSameName(FSections[item.Section].Name, section))
+      return item.Section;
+  }
+  return -1;
+}
+
+int64_t TskSkinIni::FindEntry(std::size_t section, std::string_view key) const {
+  const uint64_t hash = NameHash(key, KeySeed(section));
+  const std::size_t mask = FSlots.size() - 1;
+  const Section& s = FSections[section];
+  for (std::size_t slot = static_cast<std::size_t>(hash) & mask; FSlots[slot] != 0; slot = (slot + 1) & mask) {
+    const IndexItem& item = FItems[FSlots[slot] - 1];
+    if (item.Hash == hash && item.Section == section && item.Entry != kSectionItem &&
+        skIniSameName(s.Entries[item.Entry].Key, key))
+      return item.Entry;
+  }
+  return -1;
 }
 
 bool TskSkinIni::SectionExists(std::string_view section) const {
-  const Section* s = FindSection(section, nullptr);
-  return s && !s->Entries.empty();
+  const int64_t s = FindSection(section);
+  return s >= 0 && !FSections[static_cast<std::size_t>(s)].Entries.empty();
 }
 
 const std::string* TskSkinIni::FindValue(std::string_view section, std::string_view key) const {
-  const NameIndex* keys = nullptr;
-  const Section* s = FindSection(section, &keys);
-  if (!s) return nullptr;
-  const auto it = keys->find(std::string(key));
-  return it == keys->end() ? nullptr : &s->Entries[it->second].Value;
+  return FindValueAt(FindSection(section), key);
+}
+
+const std::string* TskSkinIni::FindValueAt(int64_t s, std::string_view key) const {
+  if (s < 0 || static_cast<std::size_t>(s) >= FSections.size()) return nullptr;
+  const int64_t e = FindEntry(static_cast<std::size_t>(s), key);
+  return e < 0 ? nullptr : &FSections[static_cast<std::size_t>(s)].Entries[static_cast<std::size_t>(e)].Value;
 }
 
 bool TskSkinIni::ValueExists(std::string_view section, std::string_view key) const {
@@ -207,25 +265,21 @@ int32_t TskSkinIni::ReadInteger(std::string_view section, std::string_view key, 
 }
 
 void TskSkinIni::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::size_t si;
-  const auto it = FSectionIndex.find(std::string(section));
-  if (it == FSectionIndex.end()) {
-    si = FSections.size();
+  int64_t found = FindSection(section);
+  if (found < 0) {
+    found = static_cast<int64_t>(FSections.size());
     FSections.push_back(Section{std::string(section), {}});
-    FKeyIndex.emplace_back();
-    FSectionIndex[FSections.back().Name] = si;
-  } else {
-    si = it->second;
+    Index(static_cast<uint32_t>(found), kSectionItem);
   }
+  const auto si = static_cast<std::size_t>(found);
   Section& s = FSections[si];
-  NameIndex& keys = FKeyIndex[si];
-  const auto k = keys.find(std::string(key));
-  if (k != keys.end()) {
-    s.Entries[k->second].Value = std::string(value);
+  const int64_t e = FindEntry(si, key);
+  if (e >= 0) {
+    s.Entries[static_cast<std::size_t>(e)].Value = std::string(value);
     return;
   }
   s.Entries.push_back(Entry{std::string(key), std::string(value), true});
-  keys[s.Entries.back().Key] = s.Entries.size() - 1;
+  Index(static_cast<uint32_t>(si), static_cast<uint32_t>(s.Entries.size() - 1));
 }
 
 void TskSkinIni::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
@@ -235,7 +289,8 @@ void TskSkinIni::WriteInteger(std::string_view section, std::string_view key, in
 void TskSkinIni::EraseSection(std::string_view section) {
   const std::size_t before = FSections.size();
   for (std::size_t i = FSections.size(); i-- > 0;) {
-    if (skIniSameName(FSections[i].Name, section)) FSections.erase(FSections.begin() + static_cast<std::ptrdiff_t>(i));
+    if (skIniSameName(FSections[i].Name, section))
+      FSections.erase(FSections.begin() + static_cast<std::ptrdiff_t>(i));
   }
   if (FSections.size() != before) Reindex();
 }

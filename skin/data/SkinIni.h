@@ -20,21 +20,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace numbrook {
 
-// Case-insensitive (ASCII letters, GBK-aware) hashing and comparison of names.
-struct TskIniNameHash {
-  std::size_t operator()(const std::string& s) const noexcept;
-};
-struct TskIniNameEqual {
-  bool operator()(const std::string& a, const std::string& b) const noexcept;
-};
-
-// Upper-cases ASCII letters, skipping the trail byte of GBK double-byte characters.
-std::string skIniUpperCase(std::string_view s);
+// Case-insensitive comparison of names: ASCII letters only, and the trail byte
+// of a GBK double-byte character is never taken for a letter.
 bool skIniSameName(std::string_view a, std::string_view b);
 // Removes characters with a code of 32 or less from both ends.
 std::string_view skIniTrim(std::string_view s);
@@ -71,6 +62,10 @@ class TskSkinIni {
   // The value of the key, or nullptr when the section or key is missing.
   const std::string* FindValue(std::string_view section, std::string_view key) const;
 
+  // The same lookup in two steps, for readers that take many keys of one section.
+  int64_t SectionIndex(std::string_view section) const { return FindSection(section); }
+  const std::string* FindValueAt(int64_t section, std::string_view key) const;
+
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view def) const;
   // A missing key, or a value that is not a whole integer, gives def.
@@ -85,14 +80,23 @@ class TskSkinIni {
   const std::vector<Section>& Sections() const { return FSections; }
 
  private:
-  using NameIndex = std::unordered_map<std::string, std::size_t, TskIniNameHash, TskIniNameEqual>;
-  const Section* FindSection(std::string_view section, const NameIndex** keys) const;
+  // Open-addressing index over section names and (section, key) pairs; each
+  // name keeps the position of its last occurrence. Lookups allocate nothing.
+  static constexpr uint32_t kSectionItem = UINT32_MAX;
+  struct IndexItem {
+    uint64_t Hash;
+    uint32_t Section;
+    uint32_t Entry;  // kSectionItem for a section name
+  };
+  int64_t FindSection(std::string_view section) const;
+  int64_t FindEntry(std::size_t section, std::string_view key) const;  // entry index or -1
+  void Index(uint32_t section, uint32_t entry);
   void Reindex();
-  static void IndexKeys(const Section& section, NameIndex& keys);
+  void Grow();
 
   std::vector<Section> FSections;
-  std::vector<NameIndex> FKeyIndex;  // one per section: key -> entry index of its last occurrence
-  NameIndex FSectionIndex;           // name -> index of its last occurrence
+  std::vector<IndexItem> FItems;
+  std::vector<uint32_t> FSlots;  // 0 = free, else item index + 1
 };
 
 }  // namespace numbrook
