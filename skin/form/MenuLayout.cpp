@@ -9,23 +9,22 @@ namespace numbrook {
 MenuLevelSize SizeMenuLevel(const MenuLevelInput& in) {
   MenuLevelSize out;
   const MenuSkinMetrics* s = in.skin;
+  const bool window = s && in.skinnedWindow, items = s && in.skinnedItems;
   const int count = static_cast<int>(in.separators.size());
-  if (s)
-    out.width = in.maxTextWidth + in.glyphWidth + 19 + s->textRect.Left + s->skinRect.Width() -
-                s->textRect.Right + s->pictureWidth + s->itemsRect.Left - s->itemsRect.Right;
-  else
-    out.width = in.maxTextWidth + in.glyphWidth + 19 + 10;
+  out.width = in.maxTextWidth + in.glyphWidth + 19;
+  out.width += items ? s->textRect.Left + s->skinRect.Width() - s->textRect.Right : 0;
+  out.width += window ? s->pictureWidth + s->itemsRect.Left - s->itemsRect.Right : 10;
   for (bool separator : in.separators) {
-    if (s)
+    if (items)
       out.itemHeights.push_back(separator ? s->dividerRect.Height() : s->skinRect.Height());
     else
       out.itemHeights.push_back(separator ? 4 : in.defaultItemHeight);
   }
   const int sum = std::accumulate(out.itemHeights.begin(), out.itemHeights.end(), 0);
-  const int chrome = s ? s->pictureHeight + s->itemsRect.Top - s->itemsRect.Bottom : 4;
+  const int chrome = window ? s->pictureHeight + s->itemsRect.Top - s->itemsRect.Bottom : 4;
   out.height = sum + chrome;
   if (in.maxItemsInWindow > 0 && count > in.maxItemsInWindow) {
-    const int itemHeight = s ? s->skinRect.Height() : in.defaultItemHeight;
+    const int itemHeight = items ? s->skinRect.Height() : in.defaultItemHeight;
     out.height = itemHeight * in.maxItemsInWindow + chrome + 20;  // room for two scroll areas
     out.scrolling = true;
   }

@@ -20,6 +20,10 @@ struct MenuLevelInput {
   int glyphWidth = 19;
   int defaultItemHeight = 20;
   const MenuSkinMetrics* skin = nullptr;  // null: the plain look
+  // With skin metrics: which half is skinned. A skin without a usable popup
+  // picture draws a plain window around skinned items; one without a
+  // menu-item object, plain items in a skinned window.
+  bool skinnedWindow = true, skinnedItems = true;
   int maxItemsInWindow = 0;
   int workAreaHeight = 0;
 };

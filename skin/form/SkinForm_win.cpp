@@ -2,6 +2,7 @@
 // has one handler below. Frame pixels are composed off-screen by the portable
 // code (FrameCompose, ActiveObjects) and blitted here.
 #include "skin/form/SkinForm_win.h"
+#include "skin/form/SkinMenuFrame_win.h"
 
 #include <windowsx.h>
 
@@ -86,6 +87,7 @@ TskSkinForm::TskSkinForm(HWND form)
   // procedure for the client area instead of recreating the handle.
   SetWindowPos(form_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RebuildFrame();
+  menus_ = std::make_unique<TskSkinFormMenus>(*this);
 }
 
 TskSkinForm::~TskSkinForm() {

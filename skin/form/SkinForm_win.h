@@ -20,6 +20,7 @@
 namespace numbrook {
 
 class TskSkinData;
+class TskSkinFormMenus;
 
 enum class SkinWindowState { Normal, Minimized, Maximized };
 
@@ -97,6 +98,9 @@ class TskSkinForm : public ActiveObjectHost {
   int MaxFrameWidth() const;
   int MaxFrameHeight() const;
   int HitTest(TPoint windowPoint);
+
+  // The frame's menu engine, system menu and menu state.
+  TskSkinFormMenus& Menus() { return *menus_; }
 
   // Read by tests.
   const FrameGeometry& Geometry() const { return geometry_; }
@@ -236,6 +240,8 @@ class TskSkinForm : public ActiveObjectHost {
 
   WindowTimer hoverTimer_, morphTimer_, animationTimer_, fadeTimer_;
   int regionBuilds_ = 0, framePaints_ = 0;
+  // Last: destroyed first, while the hooks it unplugs still exist.
+  std::unique_ptr<TskSkinFormMenus> menus_;
 };
 
 }  // namespace numbrook

@@ -4,9 +4,9 @@
 // item object per visible menu item. Levels are drawn from the skin's popup
 // window and menu-item data, or in a built-in plain look without them.
 //
-// Messages the engine sends: kMenusClosedMessage (1228) when its menus
+// Messages the engine sends: kSkinMenusClosed (1228) when its menus
 // closed, to the form and to the control that opened them;
-// kMenuCommandMessage (1229) after a command ran, to that control.
+// kSkinMenuCommandDone (1229) after a command ran, to that control.
 #include <windows.h>
 
 #include <functional>
@@ -27,8 +27,8 @@ class TskDataSkinMenuItem;
 class TskSkinMenu;
 class TskSkinPopupWindow;
 
-constexpr UINT kMenusClosedMessage = 1228;
-constexpr UINT kMenuCommandMessage = 1229;
+constexpr UINT kSkinMenusClosed = 1228;
+constexpr UINT kSkinMenuCommandDone = 1229;
 
 struct MenuFont {
   std::string name = "Arial";
@@ -52,10 +52,14 @@ class TskSkinMenuItem {
   void Enter(bool keyboard);
   void Leave();
   void Click();
-  // Draws the item into `dc` at its Rect (the window's or an off-screen one).
+  // Draws the item at its Rect into `dc` (the window's or its off-screen one).
   void Draw(HDC dc);
   // Redraws the item on its window, or starts its morph or animation.
   void Changed();
+
+  bool Animates() const;
+  bool Morphs() const;
+  bool HasSubItems() const { return MenuItem.Count() > 0; }
 
   TskSkinPopupWindow& Window;
   TskMenuItem& MenuItem;
@@ -69,16 +73,13 @@ class TskSkinMenuItem {
   double MorphFactor = 0;
   int Frame = 0;
 
-  bool Animates() const;
-  bool Morphs() const;
-  bool HasSubItems() const { return MenuItem.Count() > 0; }
-
  private:
-  void DrawPlain(HDC dc, int w, int h);
-  void DrawSkinned(HDC dc, int w, int h);
+  void DrawPlain(HDC dc, PixelBuffer& pixels);
+  void DrawSkinned(HDC dc, PixelBuffer& pixels);
   TRect SkinRect_, ActiveSkinRect_;  // emptied when the item picture is missing
 };
 
+// One open menu level: a borderless topmost popup that never activates.
 class TskSkinPopupWindow {
  public:
   TskSkinPopupWindow(TskSkinMenu& engine, const TskDataSkinPopupWindow* popupData);
@@ -87,6 +88,8 @@ class TskSkinPopupWindow {
   TskSkinPopupWindow& operator=(const TskSkinPopupWindow&) = delete;
 
   void ShowAt(const TRect& anchor, TskMenuItem& parent, bool popupUp, bool submenu, int firstIndex);
+  // Stops the timers and destroys the window; the object stays usable.
+  void Hide();
   // A key pressed while the menu is open (only the deepest level gets it).
   void MenuKey(unsigned key);
   // The hover step at a point in window coordinates (mouse timer, release).
@@ -94,13 +97,26 @@ class TskSkinPopupWindow {
   void MouseUp(TPoint p, bool leftButton);
   void LayoutItems();
   void RedrawItem(TskSkinMenuItem& item);
+  void RedrawScrollAreas();
   void Repaint();
   void StartMorph(UINT interval);
-  // Scroll by one item (-1 up, +1 down) when possible; false at the end.
+  // Scrolls by one item (-1 up, +1 down) when possible; false at the end.
   bool ScrollBy(int step);
+  // Makes an item current (scrolling it into view), leaving the old one.
   void SelectItem(int index, bool keyboard);
+  // Its place among the engine's open levels, -1 once closed.
+  int Level() const;
 
   HWND Handle() const { return hwnd_; }
+  bool IsVisible() const { return visible_; }
+  HFONT Font() const { return font_.Get(); }
+  bool Skinned() const { return PopupData != nullptr; }
+  bool EffectsEnabled() const;
+  const PixelBuffer* ItemPicture() const { return itemPicture_; }
+  // The background kept for items drawn transparent, or null.
+  const PixelBuffer* Background() const { return background_.Empty() ? nullptr : &background_; }
+  const std::vector<int>& ItemHeights() const { return itemHeights_; }
+
   TskSkinMenu& Engine;
   const TskDataSkinPopupWindow* PopupData;  // none: the plain look
   const TskDataSkinMenuItem* ItemData = nullptr;
@@ -112,14 +128,9 @@ class TskSkinPopupWindow {
   TRect ItemsArea;
   int GlyphWidth = 19;
   bool HasImages = false;
-  TPoint Position;
+  TPoint Position;  // on the screen
   int Width = 0, Height = 0;
   std::u16string HintText;
-  HFONT Font() const { return font_.Get(); }
-  const PixelBuffer* Background() const { return background_.Empty() ? nullptr : &background_; }
-  bool Skinned() const { return PopupData != nullptr; }
-  // The level that opened this one has it as its next; -1 for none.
-  int Level() const;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam);
@@ -133,20 +144,23 @@ class TskSkinPopupWindow {
   void StopAutoScroll();
   void Build(TskMenuItem& parent, int firstIndex);
   void Paint(HDC dc);
-  void PaintBackground(HDC dc);
+  void PaintPlainBackground(HDC dc);
   void PaintScrollAreas(HDC dc);
-  std::vector<int> ItemHeights() const;
+  PixelBuffer ScrollAreaFill(const TRect& r) const;
 
   HWND hwnd_ = nullptr;
   UniqueGdiFont font_;
   UniqueRegion region_;
+  std::vector<PixelBuffer> pictures_;  // the skin's numbered pictures
   const PixelBuffer* picture_ = nullptr;
   const PixelBuffer* mask_ = nullptr;
+  const PixelBuffer* itemPicture_ = nullptr;
   PixelBuffer background_;
+  std::vector<int> itemHeights_;
+  bool cutToWorkArea_ = false;
   TskMenuItem* parent_ = nullptr;
   TPoint lastMouse_{-1, -1};
   bool visible_ = false;
-  bool autoScrolling_ = false;
   std::unique_ptr<WindowTimer> mouseTimer_, morphTimer_, scrollTimer_;
 };
 
@@ -182,6 +196,10 @@ class TskSkinMenu {
   const TRect& WorkArea() const { return workArea_; }
   bool First() const { return first_; }
   TskSkinMenuItem* WaitingItem() const { return waiting_; }
+  void ClearWaitingItem() {
+    StopHoverTimer();
+    waiting_ = nullptr;
+  }
   void StopHoverTimer();
 
   // --- settings (the frame's) ---
@@ -193,7 +211,16 @@ class TskSkinMenu {
   int MaxMenuItemsInWindow = 0;
   // Called once when the menu closes, then cleared.
   std::function<void()> OnMenuClose;
-  // Names of the frame's own items that get drawn glyphs (close, minimize...).
+  // The frame's own items (by name) get drawn glyphs instead of marks.
+  enum FrameGlyph {
+    kGlyphNone = 0,
+    kGlyphClose = 3,
+    kGlyphMinimize,
+    kGlyphMaximize,
+    kGlyphRestore,
+    kGlyphRollUp,
+    kGlyphMinimizeToTray
+  };
   static int FrameGlyphOf(const std::string& name);
 
  private:
@@ -217,5 +244,7 @@ class TskSkinMenu {
   TRect workArea_;
   TskSkinData* skinData_ = nullptr;
 };
+
+HFONT CreateMenuFont(const MenuFont& font);
 
 }  // namespace numbrook

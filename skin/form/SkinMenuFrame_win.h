@@ -1,0 +1,70 @@
+#pragma once
+// The skinned frame's menus: its menu engine, its system and tray menus, and
+// its menu state. While a menu of the frame is open, a message hook of the
+// thread takes every key press out of the message loop and hands it to the
+// deepest open level, swallows the mouse wheel, and closes the menu on any
+// mouse press outside it.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "skin/form/SkinMenu_win.h"
+#include "skin/form/SystemMenu.h"
+
+namespace numbrook {
+
+class TskSkinForm;
+
+class TskSkinFormMenus {
+ public:
+  // Plugs into the frame's system-menu and close-menus hooks.
+  explicit TskSkinFormMenus(TskSkinForm& frame);
+  ~TskSkinFormMenus();
+  TskSkinFormMenus(const TskSkinFormMenus&) = delete;
+  TskSkinFormMenus& operator=(const TskSkinFormMenus&) = delete;
+
+  TskSkinMenu& Engine() { return engine_; }
+  // The frame's own system menu as last built.
+  TskMenuItem& SystemMenu() { return systemMenu_; }
+  TskMenuItem& TrayMenu() { return trayMenu_; }
+  // An application's own system menu, shown instead of the frame's; with
+  // UseDefaultSysMenu the frame's items are merged into it.
+  TskMenuItem* AssignedSystemMenu = nullptr;
+  // The skin the menus use instead of the frame's, when set.
+  TskSkinData* MenusSkinData = nullptr;
+
+  void BuildSystemMenu();
+  // Builds and opens the system menu at a screen rectangle.
+  void ShowSystemMenu(const TRect& screenRect);
+  // Shows any item's sub-items as a menu of this frame (popup menus).
+  // `skinData` null: the frame's menus skin. `onClose` runs once when the
+  // menu closes.
+  void ShowMenu(TskMenuItem& parent, const TRect& screenRect, bool popupUp, HWND popupControl = nullptr,
+                TskSkinData* skinData = nullptr, std::function<void()> onClose = nullptr);
+  bool InMenuState() const { return hook_ != nullptr; }
+  // Ends the menu state: unhooks, tells the frame (1228) and fires
+  // OnSkinMenuClose, once.
+  void EndMenuState();
+
+  std::function<void()> OnSkinMenuOpen, OnSkinMenuClose;
+  // Minimise to tray needs a tray icon; without one these do nothing.
+  std::function<bool()> MinimizeToTray;
+  std::function<void()> RestoreFromTray;
+
+ private:
+  static LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam);
+  void StartMenuState();
+  void RouteKey(unsigned key);
+  void Run(SystemMenuCommand command);
+  SystemMenuState State() const;
+  std::u16string Text(std::string_view key) const;
+
+  TskSkinForm& frame_;
+  TskSkinMenu engine_;
+  TskMenuItem systemMenu_, trayMenu_;
+  HHOOK hook_ = nullptr;
+  bool ending_ = false;
+};
+
+}  // namespace numbrook

@@ -1,0 +1,879 @@
+// The menu engine and its popup windows. Levels are created when opened and
+// closed from the deepest; closing hides and destroys a level's window at
+// once but frees its objects only once the message that closed it is done
+// (a click closes the very window whose message is being handled).
+#include "skin/form/SkinMenu_win.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "skin/data/EffectBmp_win.h"
+#include "skin/data/ResourceStrData.h"
+#include "skin/data/SkinData.h"
+#include "skin/form/MenuCompose.h"
+#include "skin/form/Region_win.h"
+#include "skin/form/TextPainter_win.h"
+
+namespace numbrook {
+namespace {
+
+constexpr wchar_t kPopupClass[] = L"TskSkinPopupWindow";
+constexpr wchar_t kTimerClass[] = L"TskSkinMenuTimer";
+constexpr UINT_PTR kHoverTimer = 1;
+constexpr UINT_PTR kMouseTimer = 1, kMorphTimer = 2, kScrollTimer = 3;
+constexpr UINT kFreeClosedLevels = WM_APP + 0x4E;
+
+struct PlatformVersion {
+  int major, minor;
+};
+PlatformVersion Version() {
+  const DWORD v = GetVersion();
+  return {LOBYTE(LOWORD(v)), HIBYTE(LOWORD(v))};
+}
+// Drop shadows came with 5.1; 5.2 is the server line without them.
+bool HasDropShadow() {
+  const PlatformVersion v = Version();
+  return (v.major == 5 && v.minor == 1) || v.major > 5;
+}
+bool HasLayeredWindows() {
+  const PlatformVersion v = Version();
+  return (v.major == 5 && v.minor <= 2) || v.major > 5;
+}
+
+using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+// Looked up at run time: systems without layered windows lack the export.
+SetLayeredFn SetLayered() {
+  static const SetLayeredFn fn = reinterpret_cast<SetLayeredFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes")));
+  return fn;
+}
+
+void RegisterClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  WNDCLASSEXW c{};
+  c.cbSize = sizeof c;
+  c.lpfnWndProc = DefWindowProcW;  // replaced per window before any message matters
+  c.hInstance = GetModuleHandleW(nullptr);
+  c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  // Save bits: the windows under a menu need no repaint when it closes.
+  c.style = CS_SAVEBITS | (HasDropShadow() ? CS_DROPSHADOW : 0);
+  c.lpszClassName = kPopupClass;
+  RegisterClassExW(&c);
+  WNDCLASSEXW t{};
+  t.cbSize = sizeof t;
+  t.lpfnWndProc = DefWindowProcW;
+  t.hInstance = GetModuleHandleW(nullptr);
+  t.lpszClassName = kTimerClass;
+  RegisterClassExW(&t);
+}
+
+bool Holds(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
+
+const PixelBuffer* PictureAt(const std::vector<PixelBuffer>& pictures, int index) {
+  if (index < 0 || index >= static_cast<int>(pictures.size()) || pictures[static_cast<size_t>(index)].Empty())
+    return nullptr;
+  return &pictures[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+// --- engine ------------------------------------------------------------------------------
+
+TskSkinMenu::TskSkinMenu(HWND form) : form_(form) {
+  RegisterClasses();
+  // A message-only window carries the hover timer and the deferred frees.
+  timerWindow_ = CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+  if (timerWindow_) {
+    SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(timerWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TskSkinMenu::TimerWindowProc));
+  }
+}
+
+TskSkinMenu::~TskSkinMenu() {
+  StopHoverTimer();
+  windows_.clear();
+  closing_.clear();
+  if (timerWindow_) DestroyWindow(timerWindow_);
+}
+
+LRESULT CALLBACK TskSkinMenu::TimerWindowProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TskSkinMenu*>(GetWindowLongPtrW(w, GWLP_USERDATA));
+  if (self && message == WM_TIMER && wParam == kHoverTimer) {
+    self->OnHoverTimer();
+    return 0;
+  }
+  if (self && message == kFreeClosedLevels) {
+    self->closing_.clear();
+    return 0;
+  }
+  return DefWindowProcW(w, message, wParam, lParam);
+}
+
+TRect TskSkinMenu::TakeWorkArea() const {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (HMONITOR m = MonitorFromWindow(form_, MONITOR_DEFAULTTONEAREST); m && GetMonitorInfoW(m, &info))
+    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+  RECT r{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+void TskSkinMenu::ShowMenu(HWND popupControl, TskSkinData* skinData, bool popupUp, TskMenuItem& parent,
+                           const TRect& anchor, int firstIndex) {
+  // Levels still open go without a close notice: the menu carries on.
+  while (!windows_.empty()) {
+    closing_.push_back(std::move(windows_.back()));
+    windows_.pop_back();
+    closing_.back()->Hide();
+  }
+  if (timerWindow_) PostMessageW(timerWindow_, kFreeClosedLevels, 0, 0);
+  StopHoverTimer();
+  waiting_ = nullptr;
+  first_ = !visible_;
+  popupControl_ = popupControl;
+  workArea_ = TakeWorkArea();
+  skinData_ = skinData;
+  if (firstIndex >= 0 && firstIndex < parent.Count()) {
+    visible_ = true;
+    OpenLevel(anchor, parent, popupUp, false, firstIndex);
+  }
+  first_ = false;
+}
+
+void TskSkinMenu::OpenLevel(const TRect& anchor, TskMenuItem& parent, bool popupUp, bool submenu, int firstIndex) {
+  const TskDataSkinPopupWindow* popup = skinData_ && !skinData_->Empty() ? &skinData_->PopupWindow : nullptr;
+  windows_.push_back(std::make_unique<TskSkinPopupWindow>(*this, popup));
+  windows_.back()->ShowAt(anchor, parent, popupUp, submenu, firstIndex);
+}
+
+int TskSkinMenu::IndexOf(const TskSkinPopupWindow& window) const {
+  for (size_t i = 0; i < windows_.size(); ++i)
+    if (windows_[i].get() == &window) return static_cast<int>(i);
+  return -1;
+}
+
+bool TskSkinMenu::IsMenuWindow(HWND w) const {
+  for (const auto& level : windows_)
+    if (level->Handle() == w) return true;
+  return false;
+}
+
+bool TskSkinMenu::MenuKey(unsigned key) {
+  TskSkinPopupWindow* deepest = Deepest();
+  if (!deepest) return false;
+  deepest->MenuKey(key);
+  return true;
+}
+
+void TskSkinMenu::StopHoverTimer() {
+  if (hoverRunning_ && timerWindow_) KillTimer(timerWindow_, kHoverTimer);
+  hoverRunning_ = false;
+}
+
+void TskSkinMenu::StartHoverTimer(TskSkinMenuItem& item) {
+  waiting_ = &item;
+  if (timerWindow_) hoverRunning_ = SetTimer(timerWindow_, kHoverTimer, 500, nullptr) != 0;
+}
+
+void TskSkinMenu::OnHoverTimer() {
+  TskSkinMenuItem* item = waiting_;
+  StopHoverTimer();
+  if (item) ItemAction(item->Window, *item, false, true);
+}
+
+void TskSkinMenu::Notify(HWND target, UINT message) {
+  if (target && IsWindow(target)) SendMessageW(target, message, 0, 0);
+}
+
+void TskSkinMenu::ItemAction(TskSkinPopupWindow& window, TskSkinMenuItem& item, bool keyboard, bool click) {
+  const int level = IndexOf(window);
+  if (level < 0) return;  // a level closed meanwhile
+  if (!item.HasSubItems()) {
+    StopHoverTimer();
+    waiting_ = nullptr;
+    if (!click) {
+      CloseFrom(level + 1);
+      return;
+    }
+    // Everything closes before the command runs; the item objects live on
+    // in closing_ until this message is done. Commands that end the window
+    // post their work (the frame's Close posts WM_CLOSE).
+    CloseAll();
+    item.MenuItem.Click();
+    HWND done = doneControl_;
+    doneControl_ = nullptr;
+    Notify(done, kSkinMenuCommandDone);
+    return;
+  }
+  if (!click) {
+    if (keyboard) return;  // submenus open on Right, Enter, a click or the hover timer
+    StopHoverTimer();
+    CloseFrom(level + 1);
+    StartHoverTimer(item);
+    return;
+  }
+  item.MenuItem.Click();  // lets the item prepare its sub-items
+  StopHoverTimer();
+  waiting_ = nullptr;
+  // A submenu of another item may still be open (keys moved away from it
+  // onto an item with sub-items): the cascade must stay one chain.
+  CloseFrom(level + 1);
+  if (item.MenuItem.Count() == 0) return;
+  item.SubMenuOpen = true;
+  TRect anchor = item.Rect;
+  anchor.Left += window.Position.X;
+  anchor.Right += window.Position.X;
+  anchor.Top += window.Position.Y;
+  anchor.Bottom += window.Position.Y;
+  OpenLevel(anchor, item.MenuItem, false, true, 0);
+}
+
+void TskSkinMenu::CloseFrom(int level) {
+  level = std::max(level, 0);
+  if (waiting_) {
+    const int w = IndexOf(waiting_->Window);
+    if (w < 0 || w >= level) {
+      StopHoverTimer();
+      waiting_ = nullptr;
+    }
+  }
+  bool closed = false;
+  while (static_cast<int>(windows_.size()) > level) {
+    closing_.push_back(std::move(windows_.back()));
+    windows_.pop_back();
+    closing_.back()->Hide();
+    closed = true;
+  }
+  if (closed && timerWindow_) PostMessageW(timerWindow_, kFreeClosedLevels, 0, 0);
+  if (level > 0 || !visible_) return;
+  visible_ = false;
+  StopHoverTimer();
+  doneControl_ = popupControl_;
+  HWND control = popupControl_;
+  popupControl_ = nullptr;
+  Notify(control, kSkinMenusClosed);
+  std::function<void()> closeEvent = std::move(OnMenuClose);
+  OnMenuClose = nullptr;
+  if (closeEvent) closeEvent();
+}
+
+void TskSkinMenu::CloseAll() {
+  // With nothing open there is nothing to announce: the frame closes its
+  // menus on every move, size and activation change.
+  if (!visible_ && windows_.empty()) return;
+  CloseFrom(0);
+  StopHoverTimer();
+  waiting_ = nullptr;
+  Notify(form_, kSkinMenusClosed);
+  HWND control = popupControl_;
+  popupControl_ = nullptr;
+  Notify(control, kSkinMenusClosed);
+}
+
+int TskSkinMenu::FrameGlyphOf(const std::string& name) {
+  struct Entry {
+    const char* name;
+    int glyph;
+  };
+  static const Entry kGlyphs[] = {{"SKF_CLOSE", kGlyphClose},       {"TRAY_SKF_CLOSE", kGlyphClose},
+                                  {"SKF_MINITEM", kGlyphMinimize},  {"SKF_MAXITEM", kGlyphMaximize},
+                                  {"SKF_RESTORE", kGlyphRestore},   {"TRAY_SKF_RESTORE", kGlyphRestore},
+                                  {"SKF_ROLLUP", kGlyphRollUp},     {"SKF_MINTOTRAY", kGlyphMinimizeToTray}};
+  for (const Entry& e : kGlyphs)
+    if (name == e.name) return e.glyph;
+  return kGlyphNone;
+}
+
+// --- popup window ------------------------------------------------------------------------
+
+TskSkinPopupWindow::TskSkinPopupWindow(TskSkinMenu& engine, const TskDataSkinPopupWindow* popupData)
+    : Engine(engine), PopupData(nullptr) {
+  TskSkinData* data = engine.SkinData();
+  if (data && !data->Empty()) {
+    for (const auto& o : data->ObjectList)
+      if (auto* item = dynamic_cast<const TskDataSkinMenuItem*>(o.get())) {
+        ItemData = item;
+        break;
+      }
+    pictures_.reserve(data->ActivePictures.size());
+    for (const TBitmap& b : data->ActivePictures) pictures_.push_back(b.ToPixelBuffer());
+    if (popupData) {
+      picture_ = PictureAt(pictures_, popupData->WindowPictureIndex);
+      mask_ = PictureAt(pictures_, popupData->MaskPictureIndex);
+      // No usable window picture: the plain look.
+      if (popupData->WindowPictureIndex != -1 && picture_) PopupData = popupData;
+    }
+    // A style-mixed level: only the skin's menu-item object's pictures count.
+    if (ItemData) itemPicture_ = PictureAt(pictures_, ItemData->ActivePictureIndex);
+  }
+  hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW, kPopupClass, L"", WS_POPUP, 0, 0, 0, 0, engine.Form(), nullptr,
+                          GetModuleHandleW(nullptr), nullptr);
+  if (hwnd_) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TskSkinPopupWindow::WindowProc));
+  }
+  mouseTimer_ = std::make_unique<WindowTimer>(hwnd_, kMouseTimer, 50);
+  morphTimer_ = std::make_unique<WindowTimer>(hwnd_, kMorphTimer, 20);
+  scrollTimer_ = std::make_unique<WindowTimer>(hwnd_, kScrollTimer, 100);
+}
+
+TskSkinPopupWindow::~TskSkinPopupWindow() { Hide(); }
+
+void TskSkinPopupWindow::Hide() {
+  if (!hwnd_) return;
+  mouseTimer_->Stop();
+  morphTimer_->Stop();
+  scrollTimer_->Stop();
+  visible_ = false;
+  HWND w = hwnd_;
+  hwnd_ = nullptr;
+  SetWindowLongPtrW(w, GWLP_USERDATA, 0);
+  DestroyWindow(w);
+}
+
+int TskSkinPopupWindow::Level() const { return Engine.IndexOf(*this); }
+
+LRESULT CALLBACK TskSkinPopupWindow::WindowProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TskSkinPopupWindow*>(GetWindowLongPtrW(w, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(w, message, wParam, lParam);
+  return self->Dispatch(message, wParam, lParam);
+}
+
+LRESULT TskSkinPopupWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    // A click on the menu must leave the focus where it is (in the form).
+    case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+    // Everything is painted at once from an off-screen bitmap in WM_PAINT.
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_TIMER: OnTimer(wParam); return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: MouseUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, message == WM_LBUTTONUP); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN: return 0;  // the release acts
+    default: return DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
+}
+
+void TskSkinPopupWindow::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kMouseTimer: OnMouseTick(); break;
+    case kMorphTimer: OnMorphTick(); break;
+    case kScrollTimer: OnAutoScrollTick(); break;
+    default: break;
+  }
+}
+
+
+bool TskSkinPopupWindow::EffectsEnabled() const {
+  return Engine.SkinData() && Engine.SkinData()->EnableSkinEffects();
+}
+
+void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
+  parent_ = &parent;
+  // 1. The font.
+  MenuFont f = Engine.DefaultItemFont;
+  if (PopupData && ItemData && Engine.UseSkinFont) {
+    f.name = ItemData->FontName;
+    f.height = ItemData->FontHeight;
+    f.style = ItemData->FontStyle;
+  }
+  const TskSkinData* data = Engine.SkinData();
+  if (data && data->ResourceStrData()) f.charSet = data->ResourceStrData()->CharSet;
+  else f.charSet = Engine.DefaultItemFont.charSet;
+  font_.Reset(CreateMenuFont(f));
+
+  // 2-3. The items: actions refreshed, separators reduced, hidden ones left out.
+  for (int i = firstIndex; i < parent.Count(); ++i)
+    if (parent[i].OnUpdate) parent[i].OnUpdate(parent[i]);
+  std::vector<bool> shown(static_cast<size_t>(parent.Count()));
+  if (parent.AutoLineReduction) {
+    shown = ReducedSeparators(parent);
+  } else {
+    for (int i = 0; i < parent.Count(); ++i) shown[static_cast<size_t>(i)] = parent[i].Visible;
+  }
+  Items.clear();
+  for (int i = std::max(firstIndex, 0); i < parent.Count(); ++i)
+    if (shown[static_cast<size_t>(i)]) Items.push_back(std::make_unique<TskSkinMenuItem>(*this, parent[i], ItemData));
+
+  const TskMenuImageList* images = parent.RootImages();
+  HasImages = images != nullptr;
+  GlyphWidth = MenuGlyphWidth(images ? images->Width : 0);
+
+  // 4-5. Size.
+  int maxText = 0;
+  {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, font_.Get());
+    for (const auto& item : Items) {
+      std::u16string text = item->MenuItem.Caption;
+      if (!item->MenuItem.ShortCut.empty()) text = item->MenuItem.ShortCut + u"  " + text;
+      SIZE s{};
+      GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &s);
+      maxText = std::max(maxText, static_cast<int>(s.cx) + 2);
+    }
+    SelectObject(dc, old);
+    DeleteDC(dc);
+  }
+  MenuSkinMetrics metrics;
+  MenuLevelInput in;
+  for (const auto& item : Items) in.separators.push_back(item->MenuItem.IsSeparator());
+  in.maxTextWidth = maxText;
+  in.glyphWidth = GlyphWidth;
+  in.defaultItemHeight = Engine.DefaultItemHeight;
+  in.maxItemsInWindow = Engine.MaxMenuItemsInWindow;
+  in.workAreaHeight = Engine.WorkArea().Height();
+  if (PopupData || ItemData) {
+    if (PopupData) {
+      metrics.pictureWidth = picture_->Width;
+      metrics.pictureHeight = picture_->Height;
+      metrics.itemsRect = PopupData->ItemsRect;
+    }
+    if (ItemData) {
+      metrics.textRect = ItemData->TextRect;
+      metrics.skinRect = ItemData->SkinRect;
+      metrics.dividerRect = ItemData->DividerRect;
+    }
+    in.skin = &metrics;
+    in.skinnedWindow = PopupData != nullptr;
+    in.skinnedItems = ItemData != nullptr;
+  }
+  const MenuLevelSize size = SizeMenuLevel(in);
+  Width = size.width;
+  Height = size.height;
+  itemHeights_ = size.itemHeights;
+  Scrolling = size.scrolling;
+  cutToWorkArea_ = size.cutToWorkArea;
+  FirstVisible = 0;
+  VisibleCount = static_cast<int>(Items.size());
+  // 6. The items area moves with the size.
+  ItemsArea = MenuItemsArea(size, PopupData ? &metrics : nullptr);
+  // 7. Lay out.
+  LayoutItems();
+  // 8. The shape.
+  region_.Reset();
+  if (PopupData && mask_) {
+    const std::vector<TRect> rects =
+        PopupRegionRects(*mask_, *PopupData, picture_->Width, picture_->Height, Width, Height);
+    region_ = RegionFromRects(rects, {0, 0, Width, Height});
+  }
+}
+
+void TskSkinPopupWindow::LayoutItems() {
+  const MenuSlice slice = LayoutMenuItems(itemHeights_, ItemsArea, FirstVisible, Scrolling);
+  for (size_t i = 0; i < Items.size(); ++i) {
+    Items[i]->Rect = slice.rects[i];
+    Items[i]->Shown = slice.shown[i];
+  }
+  VisibleCount = slice.visibleCount;
+}
+
+void TskSkinPopupWindow::ShowAt(const TRect& anchor, TskMenuItem& parent, bool popupUp, bool submenu,
+                                int firstIndex) {
+  if (!hwnd_) return;
+  const bool layered = HasLayeredWindows() && SetLayered();
+  const bool fade = layered && Engine.AlphaBlend && Engine.AlphaBlendAnimation && Engine.First();
+  if (fade) {
+    // Let what is pending paint first, so the fade does not start over stale pixels.
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        break;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    if (!hwnd_) return;
+  }
+  Build(parent, firstIndex);
+  const MenuPlacement p = PlaceMenuLevel(anchor, Engine.WorkArea(), Width, Height, ItemsArea.Top, submenu, popupUp,
+                                         cutToWorkArea_);
+  Position = {p.x, p.y};
+  SetWindowPos(hwnd_, nullptr, p.x, p.y, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (region_) SetWindowRgn(hwnd_, region_.Release(), FALSE);  // the system owns the region from here on
+  if (layered && Engine.AlphaBlend) {
+    SetWindowLongW(hwnd_, GWL_EXSTYLE, GetWindowLongW(hwnd_, GWL_EXSTYLE) | WS_EX_LAYERED);
+    SetLayered()(hwnd_, 0, fade ? 0 : Engine.AlphaBlendValue, LWA_ALPHA);
+  }
+  // Topmost without activation: the form keeps the focus and its caption.
+  SetWindowPos(hwnd_, HWND_TOPMOST, p.x, p.y, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
+  visible_ = true;
+  if (fade) {
+    int alpha = 0;
+    DWORD last = GetTickCount();
+    while (alpha < Engine.AlphaBlendValue && hwnd_) {
+      if (GetTickCount() - last > 5) {
+        alpha = std::min(alpha + 10, static_cast<int>(Engine.AlphaBlendValue));
+        SetLayered()(hwnd_, 0, static_cast<BYTE>(alpha), LWA_ALPHA);
+        last = GetTickCount();
+      } else {
+        Sleep(1);
+      }
+    }
+  }
+  mouseTimer_->Start();
+  Current = -1;
+  std::vector<bool> selectable;
+  for (const auto& item : Items) selectable.push_back(item->MenuItem.Selectable());
+  const int first = NextSelectable(selectable, -1, +1);
+  if (first >= 0) {
+    Current = first;
+    Items[static_cast<size_t>(first)]->KeyboardSelected = true;
+    Items[static_cast<size_t>(first)]->Enter(true);
+  }
+}
+
+// --- mouse -------------------------------------------------------------------------------
+
+void TskSkinPopupWindow::OnMouseTick() {
+  if (!hwnd_) return;
+  POINT pt;
+  if (!GetCursorPos(&pt)) return;
+  const TPoint now{pt.x, pt.y};
+  if (now != lastMouse_) {
+    if (WindowFromPoint(pt) == hwnd_) {
+      HoverAt({pt.x - Position.X, pt.y - Position.Y});
+    } else if (Scrolling && ScrollDirection != 0) {
+      ScrollDirection = 0;
+      RedrawScrollAreas();
+    }
+  }
+  lastMouse_ = now;
+}
+
+void TskSkinPopupWindow::HoverAt(TPoint p) {
+  if (Scrolling) {
+    const bool above = FirstVisible > 0;
+    const bool below = FirstVisible + VisibleCount < static_cast<int>(Items.size());
+    const int direction = ScrollDirectionAt(ItemsArea, p, above, below);
+    if (direction != 0 && direction != ScrollDirection) {
+      ScrollDirection = direction;
+      RedrawScrollAreas();
+      StartAutoScroll();
+    } else if (direction == 0 && ScrollDirection != 0) {
+      StopAutoScroll();
+    }
+  }
+  if (Items.empty()) return;
+  Previous = Current;
+  for (size_t i = 0; i < Items.size(); ++i)
+    if (Items[i]->Shown && Holds(Items[i]->Rect, p)) {
+      Current = static_cast<int>(i);
+      break;
+    }
+  if (Current >= static_cast<int>(Items.size())) Current = -1;
+  if (Current == Previous) {
+    if (Current == -1) return;
+    TskSkinMenuItem& item = *Items[static_cast<size_t>(Current)];
+    if (item.KeyboardSelected) {
+      item.KeyboardSelected = false;
+      if (item.HasSubItems()) item.Enter(false);
+    }
+    return;
+  }
+  if (Previous >= 0 && Previous < static_cast<int>(Items.size()) && Items[static_cast<size_t>(Previous)]->MenuItem.Selectable())
+    Items[static_cast<size_t>(Previous)]->Leave();
+  if (Current >= 0 && Items[static_cast<size_t>(Current)]->MenuItem.Selectable())
+    Items[static_cast<size_t>(Current)]->Enter(false);
+}
+
+void TskSkinPopupWindow::MouseUp(TPoint p, bool leftButton) {
+  HoverAt(p);
+  if (!leftButton || Current < 0 || Current >= static_cast<int>(Items.size())) return;
+  bool inShownItem = false;
+  for (const auto& item : Items)
+    if (item->Shown && Holds(item->Rect, p)) inShownItem = true;
+  TskSkinMenuItem& item = *Items[static_cast<size_t>(Current)];
+  if (inShownItem && !item.MenuItem.IsSeparator()) item.Click();
+}
+
+// --- scrolling ---------------------------------------------------------------------------
+
+void TskSkinPopupWindow::StartAutoScroll() {
+  const int level = Level();
+  if (level >= 0) Engine.CloseFrom(level + 1);
+  scrollTimer_->Start(100);
+}
+
+void TskSkinPopupWindow::StopAutoScroll() {
+  ScrollDirection = 0;
+  RedrawScrollAreas();
+  scrollTimer_->Stop();
+}
+
+void TskSkinPopupWindow::OnAutoScrollTick() {
+  const bool below = FirstVisible + VisibleCount < static_cast<int>(Items.size());
+  if (ScrollDirection == 1 && FirstVisible > 0) {
+    ScrollBy(-1);
+  } else if (ScrollDirection == 2 && below) {
+    ScrollBy(+1);
+  } else {
+    StopAutoScroll();
+  }
+}
+
+bool TskSkinPopupWindow::ScrollBy(int step) {
+  const int next = FirstVisible + step;
+  if (next < 0 || next >= static_cast<int>(Items.size())) return false;
+  FirstVisible = next;
+  LayoutItems();
+  Repaint();
+  return true;
+}
+
+// --- keys --------------------------------------------------------------------------------
+
+void TskSkinPopupWindow::SelectItem(int index, bool keyboard) {
+  if (index < 0 || index >= static_cast<int>(Items.size())) return;
+  if (Scrolling) {
+    const int first = ScrollToShow(itemHeights_, ItemsArea, FirstVisible, index);
+    if (first != FirstVisible) {
+      FirstVisible = first;
+      LayoutItems();
+      Repaint();
+    }
+  }
+  if (Current >= 0 && Current < static_cast<int>(Items.size()) && Current != index)
+    Items[static_cast<size_t>(Current)]->Leave();
+  Current = index;
+  TskSkinMenuItem& item = *Items[static_cast<size_t>(index)];
+  item.KeyboardSelected = keyboard;
+  item.Enter(keyboard);
+}
+
+void TskSkinPopupWindow::MenuKey(unsigned key) {
+  if (!visible_) return;
+  for (size_t i = 0; i < Items.size(); ++i) {
+    if (!IsMenuAccelerator(Items[i]->MenuItem.Caption, key)) continue;
+    if (Current >= 0 && Current < static_cast<int>(Items.size()) && Current != static_cast<int>(i))
+      Items[static_cast<size_t>(Current)]->Leave();
+    Current = static_cast<int>(i);
+    Items[i]->Enter(true);
+    Items[i]->Click();
+    return;
+  }
+  const bool hasCurrent = Current >= 0 && Current < static_cast<int>(Items.size());
+  switch (key) {
+    case VK_RETURN:
+      if (hasCurrent) Items[static_cast<size_t>(Current)]->Click();
+      break;
+    case VK_ESCAPE:
+    case VK_LEFT: {
+      const int count = Engine.LevelCount();
+      if (count > 1) {
+        TskSkinPopupWindow& parent = Engine.LevelAt(count - 2);
+        if (parent.Current >= 0 && parent.Current < static_cast<int>(parent.Items.size())) {
+          TskSkinMenuItem& opener = *parent.Items[static_cast<size_t>(parent.Current)];
+          opener.SubMenuOpen = false;
+          opener.Changed();
+        }
+        Engine.CloseFrom(count - 1);
+      } else if (key == VK_ESCAPE) {
+        Engine.CloseFrom(0);
+      }
+      break;
+    }
+    case VK_RIGHT:
+      if (hasCurrent && Items[static_cast<size_t>(Current)]->HasSubItems()) Items[static_cast<size_t>(Current)]->Click();
+      break;
+    case VK_DOWN:
+    case VK_UP: {
+      std::vector<bool> selectable;
+      for (const auto& item : Items) selectable.push_back(item->MenuItem.Selectable());
+      const int next = NextSelectable(selectable, hasCurrent ? Current : -1, key == VK_DOWN ? +1 : -1);
+      if (next >= 0) SelectItem(next, true);
+      break;
+    }
+    default: break;
+  }
+}
+
+// --- morphing ----------------------------------------------------------------------------
+
+void TskSkinPopupWindow::StartMorph(UINT interval) {
+  if (hwnd_) morphTimer_->Start(interval);
+}
+
+void TskSkinPopupWindow::OnMorphTick() {
+  bool changed = false;
+  for (auto& item : Items) {
+    if (item->Morphs() && item->MorphRunning()) {
+      item->MorphFactor = MorphStep(item->MorphFactor, item->Active || item->SubMenuOpen);
+      RedrawItem(*item);
+      changed = true;
+    }
+    if (item->Animates()) {
+      if (item->Active && item->Frame <= ItemData->FrameCount) {
+        ++item->Frame;
+        RedrawItem(*item);
+        changed = true;
+      } else if (!item->Active && item->Frame > 0) {
+        --item->Frame;
+        RedrawItem(*item);
+        changed = true;
+      }
+    }
+  }
+  if (!changed) morphTimer_->Stop();
+}
+
+// --- painting ----------------------------------------------------------------------------
+
+void TskSkinPopupWindow::Repaint() {
+  if (!hwnd_) return;
+  InvalidateRect(hwnd_, nullptr, FALSE);
+  UpdateWindow(hwnd_);
+}
+
+void TskSkinPopupWindow::RedrawItem(TskSkinMenuItem& item) {
+  if (!hwnd_ || !item.Shown) return;
+  HDC dc = GetDC(hwnd_);
+  if (!dc) return;
+  item.Draw(dc);
+  ReleaseDC(hwnd_, dc);
+}
+
+void TskSkinPopupWindow::RedrawScrollAreas() {
+  if (!hwnd_ || !Scrolling) return;
+  HDC dc = GetDC(hwnd_);
+  if (!dc) return;
+  PaintScrollAreas(dc);
+  ReleaseDC(hwnd_, dc);
+}
+
+void TskSkinPopupWindow::OnPaint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  if (dc) Paint(dc);
+  EndPaint(hwnd_, &ps);
+}
+
+void TskSkinPopupWindow::Paint(HDC dc) {
+  if (Width <= 0 || Height <= 0) return;
+  // One off-screen bitmap, copied to the window at once: no flicker.
+  PixelBuffer pixels(Width, Height);
+  if (PopupData) {
+    pixels = ComposePopupBackground(*picture_, *PopupData, Width, Height);
+    if (ItemData && ItemData->InActiveTransparent) background_ = pixels;
+  }
+  TDibSection dib(pixels);
+  if (!dib) return;
+  UniqueMemoryDC mem(CreateCompatibleDC(dc));
+  Selected bitmap(mem.Get(), dib.Handle());
+  if (!PopupData) PaintPlainBackground(mem.Get());
+  for (auto& item : Items)
+    if (item->Shown) item->Draw(mem.Get());
+  if (Scrolling) PaintScrollAreas(mem.Get());
+  BitBlt(dc, 0, 0, Width, Height, mem.Get(), 0, 0, SRCCOPY);
+}
+
+void TskSkinPopupWindow::PaintPlainBackground(HDC dc) {
+  const int column = HasImages ? GlyphWidth + 2 : 21;
+  RECT all{0, 0, Width, Height};
+  FillRect(dc, &all, GetSysColorBrush(COLOR_WINDOW));
+  RECT left{0, 0, column, Height};
+  FillRect(dc, &left, GetSysColorBrush(COLOR_BTNFACE));
+  FrameRect(dc, &all, GetSysColorBrush(COLOR_BTNSHADOW));
+  RECT inner{1, 1, Width - 1, Height - 1};
+  FrameRect(dc, &inner, GetSysColorBrush(COLOR_WINDOW));
+}
+
+namespace {
+
+// (windowsx.h takes the name DeletePen for a macro.)
+inline void FreePen(HPEN p) { DeleteObject(p); }
+using UniquePen = GdiHandle<HPEN, FreePen>;
+
+void DrawArrow(HDC dc, const TRect& area, bool up, COLORREF color) {
+  const int cx = (area.Left + area.Right) / 2, cy = (area.Top + area.Bottom) / 2;
+  UniquePen pen(CreatePen(PS_SOLID, 1, color));
+  Selected selected(dc, pen.Get());
+  // Rows of 7, 5, 3 and 1 pixels.
+  for (int row = 0; row < 4; ++row) {
+    const int y = up ? cy - 2 + row : cy + 1 - row;
+    MoveToEx(dc, cx - 3 + row, y, nullptr);
+    LineTo(dc, cx + 4 - row, y);
+  }
+}
+
+}  // namespace
+
+void TskSkinPopupWindow::PaintScrollAreas(HDC dc) {
+  const MenuScrollAreas areas = ScrollAreasOf(ItemsArea);
+  TRect top = areas.top, bottom = areas.bottom;
+  if (!PopupData) {
+    top = {3, 3, Width - 3, 13};
+    bottom = {3, Height - 10, Width - 3, Height - 3};
+  }
+  // The gap between the last shown item and the bottom area gets the
+  // item background too.
+  int gapTop = ItemsArea.Top + 10;
+  for (const auto& item : Items)
+    if (item->Shown) gapTop = std::max(gapTop, static_cast<int>(item->Rect.Bottom));
+  const TRect gap{ItemsArea.Left, gapTop, ItemsArea.Right, bottom.Top};
+  for (const TRect& r : {top, bottom, gap}) {
+    if (r.IsEmpty()) continue;
+    PixelBuffer fill = ScrollAreaFill(r);
+    if (!fill.Empty()) {
+      BlitPixels(dc, r.Left, r.Top, fill);
+    } else if (!PopupData) {
+      RECT rr{r.Left, r.Top, r.Right, r.Bottom};
+      FillRect(dc, &rr, GetSysColorBrush(COLOR_WINDOW));
+    }
+  }
+  COLORREF normal, active;
+  if (PopupData) {
+    normal = static_cast<COLORREF>(ResolveSystemColor(PopupData->ScrollMarkerColor));
+    active = static_cast<COLORREF>(ResolveSystemColor(PopupData->ScrollMarkerActiveColor));
+  } else {
+    normal = GetSysColor(COLOR_BTNSHADOW);
+    active = GetSysColor(COLOR_BTNTEXT);
+  }
+  DrawArrow(dc, top, true, ScrollDirection == 1 ? active : normal);
+  DrawArrow(dc, bottom, false, ScrollDirection == 2 ? active : normal);
+}
+
+PixelBuffer TskSkinPopupWindow::ScrollAreaFill(const TRect& r) const {
+  TskSkinData* data = Engine.SkinData();
+  if (!PopupData || !data) return {};
+  if (ItemData && ItemData->InActiveTransparent && !background_.Empty()) {
+    PixelBuffer out(r.Width(), r.Height());
+    for (int y = 0; y < out.Height; ++y)
+      for (int x = 0; x < out.Width; ++x)
+        if (r.Left + x < background_.Width && r.Top + y < background_.Height)
+          std::copy_n(background_.At(r.Left + x, r.Top + y), 3, out.At(x, y));
+    return out;
+  }
+  int index = data->GetIndex("menuitem");
+  if (index < 0) index = data->GetIndex("MENUITEM");
+  if (index < 0) return {};
+  const auto* item = dynamic_cast<const TskDataSkinMenuItem*>(data->ObjectList[static_cast<size_t>(index)].get());
+  if (!item) return {};
+  const PixelBuffer* picture = PictureAt(pictures_, item->ActivePictureIndex);
+  if (!picture) return {};
+  return ComposeItemImage(*picture, item->SkinRect, r.Width(), r.Height(), item->ItemLeftOffset,
+                          item->ItemRightOffset, item->InActiveStretchEffect);
+}
+
+HFONT CreateMenuFont(const MenuFont& f) {
+  LOGFONTW lf{};
+  // A positive height asks for that cell height, as the skin's font heights mean.
+  lf.lfHeight = f.height;
+  lf.lfWeight = f.style.Bold ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = f.style.Italic;
+  lf.lfUnderline = f.style.Underline;
+  lf.lfStrikeOut = f.style.StrikeOut;
+  lf.lfCharSet = static_cast<BYTE>(f.charSet);
+  MultiByteToWideChar(CP_ACP, 0, f.name.c_str(), -1, lf.lfFaceName, LF_FACESIZE - 1);
+  return CreateFontIndirectW(&lf);
+}
+
+}  // namespace numbrook

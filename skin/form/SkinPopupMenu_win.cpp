@@ -1,0 +1,27 @@
+#include "skin/form/SkinPopupMenu_win.h"
+
+#include "skin/form/SkinForm_win.h"
+#include "skin/form/SkinMenuFrame_win.h"
+
+namespace numbrook {
+
+void TskSkinPopupMenu::Popup(int x, int y) {
+  if (OnPopup) OnPopup();
+  TskSkinForm* frame = Frame;
+  if (!frame && OwnerForm) {
+    // The form given to it, else its owner window's chain of owners.
+    for (HWND w = OwnerForm; w && !frame; w = GetWindow(w, GW_OWNER)) frame = TskSkinForm::FromWindow(w);
+  }
+  if (!frame) return;
+  TskSkinFormMenus& menus = frame->Menus();
+  // A menu of that frame is open: it ends first.
+  if (menus.Engine().Visible()) menus.Engine().CloseAll();
+  if (menus.InMenuState()) menus.EndMenuState();
+  menus.ShowMenu(*this, {x, y, x, y}, false, nullptr, SkinData, OnMenuClose);
+}
+
+void TskSkinPopupMenu::Notification(const void* removed) {
+  if (removed && removed == SkinData) SkinData = nullptr;
+}
+
+}  // namespace numbrook
