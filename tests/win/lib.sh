@@ -94,21 +94,22 @@ nbw_locale() {
 # prefix trip over each other's temporary directory).
 nbw_prefix() {
   cached="$nbw_cache/wine-$nbw_loc"
-  if [ ! -f "$cached/.numbrook-tests-ready-2" ]; then
+  if [ ! -f "$cached/.numbrook-tests-ready-3" ]; then
     nbw_log "preparing the Wine prefix $cached (once, ~20 s)"
     NUMBROOK_WINEPREFIX="$cached"
     export WINEPREFIX="$cached"
     numbrook_prefix
-    # Windows shows Chinese text in the pad's ANSI-charset "Courier New"
-    # through font linking; Wine's prefix links other faces only. Without
-    # this the screenshots show boxes (the text read back is the same).
-    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
-      /v "Courier New" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
+    # The program's own prefix settings, also for a prefix prepared before
+    # they existed (window management, stand-in fonts).
+    numbrook_prefix_settings
+    # Earlier test prefixes linked "Courier New" to WenQuanYi themselves.
+    wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+      /v "Courier New" /f >/dev/null 2>&1
     # A crash ends the program with a backtrace instead of waiting on a dialog.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    touch "$cached/.numbrook-tests-ready-2"
+    touch "$cached/.numbrook-tests-ready-3"
   fi
   p="$nbw_work/prefix-$nbw_loc-$1"
   rm -rf "$p"
