@@ -45,15 +45,16 @@ nbw_check() {
   fi
 }
 
-# nbw_check_true NAME CONDITION-DESCRIPTION COMMAND...: passes when COMMAND succeeds.
+# nbw_check_true NAME COMMAND...: passes when COMMAND succeeds.
 nbw_check_true() {
-  name=$1; shift
+  nbw_check_name=$1
+  shift
   nbw_checks=$((nbw_checks + 1))
   if "$@"; then
-    nbw_log "  ok   $name"
+    nbw_log "  ok   $nbw_check_name"
   else
     nbw_failures=$((nbw_failures + 1))
-    nbw_log "  FAIL $name"
+    nbw_log "  FAIL $nbw_check_name"
   fi
 }
 
