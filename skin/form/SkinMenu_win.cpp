@@ -497,6 +497,17 @@ void TskSkinPopupWindow::ShowAt(const TRect& anchor, TskMenuItem& parent, bool p
   const MenuPlacement p = PlaceMenuLevel(anchor, Engine.WorkArea(), Width, Height, ItemsArea.Top, submenu, popupUp,
                                          cutToWorkArea_);
   Position = {p.x, p.y};
+  // The captions as the window's text: what screen readers and probes read.
+  std::wstring text;
+  for (const auto& item : Items) {
+    if (!text.empty()) text += L'|';
+    text.append(item->MenuItem.Caption.begin(), item->MenuItem.Caption.end());
+    if (!item->MenuItem.ShortCut.empty()) {
+      text += L'\t';
+      text.append(item->MenuItem.ShortCut.begin(), item->MenuItem.ShortCut.end());
+    }
+  }
+  SetWindowTextW(hwnd_, text.c_str());
   SetWindowPos(hwnd_, nullptr, p.x, p.y, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
   if (region_) SetWindowRgn(hwnd_, region_.Release(), FALSE);  // the system owns the region from here on
   if (layered && Engine.AlphaBlend) {
