@@ -268,7 +268,11 @@ void TskSkinData::FormInfoFields(TskFieldVisitor& v) {
 
 void TskSkinData::LoadPictureNames(const TskSkinIni& ini) {
   const int32_t count = std::min(ini.ReadInteger("PICTURES", "activepicturescount", 0), skMaxPictureNames);
-  for (int32_t i = 0; i < count; ++i) ActivePictureNames.push_back(ini.ReadString("PICTURES", std::to_string(i), ""));
+  if (count <= 0) return;
+  // Numbers without a key give empty names.
+  ActivePictureNames.resize(static_cast<std::size_t>(count));
+  for (auto& entry : skNumberedEntries(ini, "PICTURES", count))
+    ActivePictureNames[static_cast<std::size_t>(entry.first)] = std::move(entry.second);
 }
 
 void TskSkinData::ApplyFormInfoRules() {
