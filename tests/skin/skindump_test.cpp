@@ -84,6 +84,17 @@ TEST_F(SkindumpTool, FieldsOfTheLoadedSkin) {
   EXPECT_EQ(r.Out.find("error="), std::string::npos);
 }
 
+// The block the build packs for the program, when this build has packed it.
+TEST_F(SkindumpTool, ThePackedBlock) {
+  const std::string block = std::string(NUMBROOK_BINARY_DIR) + "/skins/numbrook.block";
+  if (!std::ifstream(block).good()) GTEST_SKIP() << block << " is not built";
+  const ToolRun plain = Skindump(block);
+  EXPECT_EQ(plain.Exit, 0) << plain.Out;
+  const ToolRun fields = Skindump("--fields " + block);
+  EXPECT_EQ(fields.Exit, 0) << fields.Out;
+  EXPECT_EQ(fields.Out.rfind("container.version=3\n", 0), 0u) << fields.Out;
+}
+
 TEST_F(SkindumpTool, DamagedInputFails) {
   std::vector<std::uint8_t> cut = Skin.WriteCompressedData();
   cut.resize(cut.size() / 2);
