@@ -63,6 +63,9 @@ class CalcWindow::Impl {
   static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK PadProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static void RegisterClasses(HINSTANCE instance);
+  void CreateForm(HINSTANCE instance);
+  void CreatePad(HINSTANCE instance);
+  void Wire();
   static Impl* From(HWND window) { return reinterpret_cast<Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
 
   // Runs a handler; an exception escaping it goes to the standard error box
@@ -129,30 +132,44 @@ void CalcWindow::Impl::RegisterClasses(HINSTANCE instance) {
 
 CalcWindow::Impl::Impl(HINSTANCE instance, CalcWindowOptions options) : options_(options) {
   RegisterClasses(instance);
-  RECT bounds{kDesignLeft, kDesignTop, kDesignLeft + kDesignClientWidth, kDesignTop + kDesignClientHeight};
-  AdjustWindowRectEx(&bounds, kFormStyle, FALSE, 0);
+  CreateForm(instance);
+  try {
+    CreatePad(instance);
+    Wire();
+  } catch (...) {
+    // The form points at this object, which never comes to exist.
+    destroyingQuietly_ = true;
+    DestroyWindow(form);
+    throw;
+  }
+}
+
+void CalcWindow::Impl::CreateForm(HINSTANCE instance) {
   // Left and Top place the outer window; the client size is the design's,
   // so the outer size depends on this system's frame metrics.
+  RECT bounds{kDesignLeft, kDesignTop, kDesignLeft + kDesignClientWidth, kDesignTop + kDesignClientHeight};
+  AdjustWindowRectEx(&bounds, kFormStyle, FALSE, 0);
   const std::wstring caption = GbkToWide(TCalcForm::kDesignCaption);
   form = CreateWindowExW(0, kFormClass, caption.c_str(), kFormStyle, kDesignLeft, kDesignTop,
                          bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr, instance, this);
   if (!form) throw std::runtime_error("CreateWindowExW(TCalcForm) failed");
+}
+
+void CalcWindow::Impl::CreatePad(HINSTANCE instance) {
   RECT client;
   GetClientRect(form, &client);
   panel = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, client.right,
                           client.bottom, form, nullptr, instance, this);
-  edit = panel ? CreateWindowExW(0, L"EDIT", L"", kPadStyle, 0, 0, client.right, client.bottom, panel, nullptr,
-                                 instance, nullptr)
-               : nullptr;
-  if (!edit) {
-    destroyingQuietly_ = true;
-    DestroyWindow(form);
-    throw std::runtime_error("CreateWindowExW(EDIT) failed");
-  }
+  if (!panel) throw std::runtime_error("CreateWindowExW(TPanel) failed");
+  edit = CreateWindowExW(0, L"EDIT", L"", kPadStyle, 0, 0, client.right, client.bottom, panel, nullptr, instance,
+                         nullptr);
+  if (!edit) throw std::runtime_error("CreateWindowExW(EDIT) failed");
   SetWindowLongPtrW(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   padProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PadProc)));
-  AttachCalcFormSkin(form);  // skSkinForm1: the skinned frame, owned by the window
+}
 
+void CalcWindow::Impl::Wire() {
+  AttachCalcFormSkin(form);  // skSkinForm1: the skinned frame, owned by the window
   dialogs_ = std::make_unique<WinDialogs>(form, TCalcForm::kApplicationTitle);
   window_ = std::make_unique<WinFormWindow>(form);
   pad_ = std::make_unique<WinPad>(edit);
