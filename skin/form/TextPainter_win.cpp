@@ -1,6 +1,7 @@
 #include "skin/form/TextPainter_win.h"
 
 #include <cstring>
+#include <vector>
 
 #include "skin/data/EffectBmp_win.h"
 
@@ -32,6 +33,9 @@ void GdiTextPainter::SetFont(const CaptionFont& f) {
   lf.lfCharSet = static_cast<BYTE>(f.charSet);
   MultiByteToWideChar(CP_ACP, 0, f.name.c_str(), -1, lf.lfFaceName, LF_FACESIZE - 1);
   font_.Reset(CreateFontIndirectW(&lf));
+  lf.lfCharSet = GB2312_CHARSET;
+  lf.lfFaceName[0] = L'\0';
+  fallback_.Reset(CreateFontIndirectW(&lf));
   SelectObject(dc_.Get(), font_.Get());
   current_ = f;
   hasFont_ = true;
@@ -46,7 +50,21 @@ TPoint TskMeasure(HDC dc, const std::u16string& text, bool rtl) {
 }
 }  // namespace
 
+void GdiTextPainter::SelectFor(const std::u16string& text) {
+  SelectObject(dc_.Get(), font_.Get());
+  if (text.empty() || !fallback_) return;
+  std::vector<WORD> glyphs(text.size());
+  const DWORD n = GetGlyphIndicesW(dc_.Get(), reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()),
+                                   glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  for (DWORD i = 0; i < n && i < glyphs.size(); ++i)
+    if (glyphs[i] == 0xFFFF) {
+      SelectObject(dc_.Get(), fallback_.Get());
+      return;
+    }
+}
+
 TPoint GdiTextPainter::Measure(const std::u16string& text) {
+  SelectFor(text);
   if (text.empty()) {
     TEXTMETRICW tm{};
     GetTextMetricsW(dc_.Get(), &tm);
@@ -69,6 +87,7 @@ void GdiTextPainter::Draw(PixelBuffer& target, int x, int y, const std::u16strin
   TDibSection dib(box);
   if (!dib) return;
   {
+    SelectFor(text);
     Selected bitmap(dc_.Get(), dib.Handle());
     SetBkMode(dc_.Get(), TRANSPARENT);
     SetTextColor(dc_.Get(), static_cast<COLORREF>(ResolveSystemColor(color)));

@@ -18,7 +18,10 @@ class GdiTextPainter : public CaptionTextPainter {
 
  private:
   UniqueMemoryDC dc_;
-  UniqueGdiFont font_;
+  // Selects the font that has every glyph of the text: the asked one, or
+  // the same size from a Chinese character set when it lacks some.
+  void SelectFor(const std::u16string& text);
+  UniqueGdiFont font_, fallback_;
   CaptionFont current_;
   bool hasFont_ = false;
 };

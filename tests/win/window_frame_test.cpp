@@ -228,6 +228,8 @@ TEST_F(SkinnedFrameTest, CloseButtonClosesAndSavesTheSettings) {
   const int x = 575 - 15, y = 14;
   SetCursorPos(static_cast<short>(LOWORD(Screen(Form(), x, y))), static_cast<short>(HIWORD(Screen(Form(), x, y))));
   ASSERT_EQ(HitTest(x, y), 19);
+  Sleep(120);  // the hover timer follows the cursor onto the button
+  Pump();
   EXPECT_GE(frame_->HotObject(), 0) << "the close button did not become hot";
   SendMessageW(Form(), WM_NCLBUTTONDOWN, 19, Screen(Form(), x, y));
   EXPECT_EQ(GetCapture(), Form()) << "the pressed button holds the mouse";
@@ -244,7 +246,10 @@ TEST_F(SkinnedFrameTest, ReleaseOutsideThePressedButtonDoesNothing) {
   const int x = 575 - 15, y = 14;
   SetCursorPos(static_cast<short>(LOWORD(Screen(Form(), x, y))), static_cast<short>(HIWORD(Screen(Form(), x, y))));
   HitTest(x, y);
+  Sleep(120);
+  Pump();
   SendMessageW(Form(), WM_NCLBUTTONDOWN, 19, Screen(Form(), x, y));
+  EXPECT_EQ(GetCapture(), Form());
   SetCursorPos(static_cast<short>(LOWORD(Screen(Form(), 300, 200))), static_cast<short>(HIWORD(Screen(Form(), 300, 200))));
   Sleep(120);  // two hover ticks see the cursor leave
   Pump();
