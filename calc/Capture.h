@@ -9,7 +9,8 @@ namespace numbrook {
 // Reads the expression region before `caret` (bytes) of the pad text `text`
 // (GBK, CR LF) and splits it into tokens. Expression mode (commandMode false)
 // fills `rejected` with the dropped parts; command mode leaves at most the
-// last non-blank token. Never reads outside `text`.
+// last non-blank token. Never reads outside `text`: an empty text yields no
+// token in command mode and throws CalcError in expression mode.
 void CaptureTokens(TokenList& list, const std::string& text, std::size_t caret,
                    std::string& rejected, bool commandMode);
 

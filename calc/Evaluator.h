@@ -18,7 +18,8 @@ class ExpressionEvaluator {
   explicit ExpressionEvaluator(AppendLine appendLine);
 
   // The value of the whole list; std::nullopt after an unmatched "(" (the
-  // bracket-error line has been appended). Throws CalcError on failure.
+  // bracket-error line has been appended). Throws CalcError on failure,
+  // also for an empty pair of parentheses, which has no value.
   std::optional<long double> EvaluateExpression(TokenList& tokens);
   // The value of a list without "(". Throws CalcError on failure.
   long double EvaluateGroup(TokenList& group);
