@@ -3,15 +3,17 @@
 //
 // The block is the build's packed skin (<build>/skins/numbrook.block) when
 // it exists, else one packed here from skins/numbrook. Heap use is counted by
-// wrapping malloc, so zlib's own state is counted on both sides. The ratio
-// uses CPU time: the build machines are shared, and wall time mostly measures
-// the neighbours.
+// wrapping malloc, so zlib's own state is counted on both sides. The build
+// machines are shared, so the time ratio comes from the two jobs run in
+// alternation, fastest batch of each, besides the benchmarks' own figures.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -160,6 +162,28 @@ void BM_SkinLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_SkinLoad);
 
+// Both jobs in alternation, batch by batch; the fastest batch of each is the
+// one least disturbed by other work on the machine.
+double InterleavedRatio() {
+  TskCompressedStoredSkin stored;
+  stored.ReadCompressedData(Block().data(), Block().size());
+  std::vector<std::uint8_t> out(InflatedSize());
+  using Clock = std::chrono::steady_clock;
+  double bestInflate = 1e300, bestLoad = 1e300;
+  for (int round = 0; round < 200; ++round) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < 10; ++i) InflateOnce(out);
+    auto t1 = Clock::now();
+    for (int i = 0; i < 10; ++i) LoadOnce(stored);
+    auto t2 = Clock::now();
+    bestInflate = std::min(bestInflate, std::chrono::duration<double>(t1 - t0).count());
+    bestLoad = std::min(bestLoad, std::chrono::duration<double>(t2 - t1).count());
+  }
+  std::printf("interleaved, fastest of 200 batches of 10: zlib inflate %.1f us, skin load %.1f us\n",
+              bestInflate * 1e5, bestLoad * 1e5);
+  return bestLoad / bestInflate;
+}
+
 class TRatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -185,8 +209,10 @@ int main(int argc, char** argv) {
   const char* base = "BM_ZlibInflate";
   const char* load = "BM_SkinLoad";
   if (reporter.Time.count(base) && reporter.Time.count(load)) {
-    std::printf("skin load / zlib inflate: CPU time %.2fx, peak heap %.2fx (%.0f / %.0f bytes); target at most 3x\n",
-                reporter.Time[load] / reporter.Time[base], reporter.Peak[load] / reporter.Peak[base],
+    const double interleaved = InterleavedRatio();
+    std::printf("skin load / zlib inflate: time %.2fx (benchmarks, CPU time %.2fx), peak heap %.2fx "
+                "(%.0f / %.0f bytes); target at most 3x\n",
+                interleaved, reporter.Time[load] / reporter.Time[base], reporter.Peak[load] / reporter.Peak[base],
                 reporter.Peak[load], reporter.Peak[base]);
   }
   benchmark::Shutdown();
