@@ -111,7 +111,11 @@ void TskSkinFormMenus::ShowMenu(TskMenuItem& parent, const TRect& screenRect, bo
     if (onClose) onClose();
   };
   engine_.ShowMenu(popupControl, data, popupUp, parent, screenRect, 0);
-  if (!engine_.Visible()) engine_.CloseFrom(0);
+  // Nothing opened: no close will come to end the menu state.
+  if (!engine_.Visible()) {
+    engine_.OnMenuClose = nullptr;
+    EndMenuState();
+  }
 }
 
 void TskSkinFormMenus::StartMenuState() {

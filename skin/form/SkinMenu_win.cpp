@@ -356,6 +356,15 @@ LRESULT TskSkinPopupWindow::Dispatch(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONUP: MouseUp({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, message == WM_LBUTTONUP); return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN: return 0;  // the release acts
+    case WM_NCDESTROY: {
+      // Destroyed with its owner form while still open: forget the handle so
+      // that closing the level later touches no other window.
+      HWND w = hwnd_;
+      hwnd_ = nullptr;
+      visible_ = false;
+      SetWindowLongPtrW(w, GWLP_USERDATA, 0);
+      return DefWindowProcW(w, message, wParam, lParam);
+    }
     default: return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
 }

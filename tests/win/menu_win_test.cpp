@@ -82,14 +82,14 @@ class MenuTest : public ::testing::Test {
       return true;
     }();
     (void)registered;
-    const std::vector<std::uint8_t> skin = CalcSkinData();
-    ASSERT_FALSE(skin.empty()) << "no packed skin at " << NUMBROOK_BINARY_DIR "/skins/TCALCFORM.bin";
+    const std::vector<std::uint8_t> skin = withSkin_ ? CalcSkinData() : std::vector<std::uint8_t>{};
+    if (withSkin_) ASSERT_FALSE(skin.empty()) << "no packed skin at " << NUMBROOK_BINARY_DIR "/skins/TCALCFORM.bin";
     form_ = CreateWindowExW(0, L"TMenuTestForm", L"Menus", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME, 200, 150, 400,
                             300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(form_, nullptr);
     frame_ = AttachCalcFormSkin(form_, skin);
     ASSERT_NE(frame_, nullptr);
-    ASSERT_TRUE(frame_->SkinLoaded());
+    ASSERT_EQ(frame_->SkinLoaded(), withSkin_);
     pad_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 300, 200, form_, nullptr,
                            GetModuleHandleW(nullptr), nullptr);
     ShowWindow(form_, SW_SHOWNORMAL);
@@ -164,6 +164,7 @@ class MenuTest : public ::testing::Test {
 
   HWND form_ = nullptr, pad_ = nullptr;
   TskSkinForm* frame_ = nullptr;
+  bool withSkin_ = true;
 };
 
 TEST_F(MenuTest, SystemMenuOfTheNormalAndTheRolledUpWindow) {
@@ -420,6 +421,50 @@ TEST_F(PopupMenuTest, TheControlThatOpenedTheMenuHearsItCloseAndItsCommandRun) {
   Key(VK_ESCAPE);
   EXPECT_EQ(messages, std::vector<UINT>{kSkinMenusClosed});
   gControlMessages = nullptr;
+}
+
+TEST_F(MenuTest, ClosingTheFormWithTheMenuOpenTakesTheMenuAlong) {
+  AltSpace();
+  ASSERT_EQ(PopupWindows().size(), 1u);
+  DestroyWindow(form_);
+  PumpFor(50);
+  EXPECT_TRUE(PopupWindows().empty());
+  // The thread's loop runs on without the menu's hook.
+  PostMessageW(pad_, WM_KEYDOWN, VK_DOWN, 1);
+  PumpFor(20);
+}
+
+// Without a skin the frame is the built-in one and its menus take the plain look.
+class PlainMenuTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    withSkin_ = false;
+    MenuTest::SetUp();
+  }
+  COLORREF ScreenPixel(int x, int y) {
+    HDC screen = GetDC(nullptr);
+    const COLORREF c = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return c;
+  }
+};
+
+TEST_F(PlainMenuTest, PlainLookSizesAndColours) {
+  AltSpace();
+  ASSERT_TRUE(Engine().Visible());
+  TskSkinPopupWindow& level = Engine().LevelAt(0);
+  EXPECT_FALSE(level.Skinned());
+  ASSERT_EQ(level.Items.size(), 4u);
+  EXPECT_EQ(level.Height, 20 + 20 + 4 + 20 + 4);
+  EXPECT_EQ(level.Items[0]->Rect, (TRect{2, 2, level.Width - 2, 22}));
+  PumpFor(50);
+  const int x = level.Position.X, y = level.Position.Y;
+  EXPECT_EQ(ScreenPixel(x, y), GetSysColor(COLOR_BTNSHADOW));                    // the outer line
+  EXPECT_EQ(ScreenPixel(x + 2, y + 2), RGB(0, 0, 128));                           // the highlight's frame
+  EXPECT_EQ(ScreenPixel(x + level.Width - 30, y + 5), RGB(182, 189, 210));        // the highlight
+  EXPECT_EQ(ScreenPixel(x + 5, y + 30), GetSysColor(COLOR_BTNFACE));              // the glyph column
+  EXPECT_EQ(ScreenPixel(x + level.Width - 10, y + 30), GetSysColor(COLOR_WINDOW));  // an item's text area
+  Key(VK_ESCAPE);
 }
 
 }  // namespace
