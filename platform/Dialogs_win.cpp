@@ -23,16 +23,7 @@ HWND UsableOwner(HWND owner) { return owner && IsWindow(owner) ? owner : nullptr
 }  // namespace
 
 void WinDialogs::ChooseFont(PadFont& font) {
-  LOGFONTW log{};
-  log.lfHeight = font.height;
-  log.lfWeight = (font.style & fsBold) ? FW_BOLD : FW_NORMAL;
-  log.lfItalic = (font.style & fsItalic) ? TRUE : FALSE;
-  log.lfUnderline = (font.style & fsUnderline) ? TRUE : FALSE;
-  log.lfStrikeOut = (font.style & fsStrikeOut) ? TRUE : FALSE;
-  log.lfCharSet = static_cast<BYTE>(font.charset);
-  const std::wstring name = GbkToWide(font.name);
-  const std::size_t n = std::min<std::size_t>(name.size(), LF_FACESIZE - 1);
-  std::wmemcpy(log.lfFaceName, name.data(), n);
+  LOGFONTW log = ToLogFont(font);
 
   CHOOSEFONTW dialog{};
   dialog.lStructSize = sizeof dialog;

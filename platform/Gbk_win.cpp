@@ -1,6 +1,8 @@
 #include "platform/Gbk_win.h"
 
+#include <algorithm>
 #include <climits>
+#include <cwchar>
 
 namespace numbrook {
 namespace {
@@ -45,6 +47,25 @@ std::string WideToGbk(const wchar_t* text, std::size_t length) {
 COLORREF ColorToRgb(Color color) {
   if (color & 0x80000000u) return GetSysColor(static_cast<int>(color & 0xFF));
   return color & 0x00FFFFFF;
+}
+
+LOGFONTW ToLogFont(const PadFont& font) {
+  LOGFONTW log{};
+  log.lfHeight = font.height;
+  log.lfWeight = (font.style & fsBold) ? FW_BOLD : FW_NORMAL;
+  log.lfItalic = (font.style & fsItalic) ? TRUE : FALSE;
+  log.lfUnderline = (font.style & fsUnderline) ? TRUE : FALSE;
+  log.lfStrikeOut = (font.style & fsStrikeOut) ? TRUE : FALSE;
+  log.lfCharSet = static_cast<BYTE>(font.charset);
+  log.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  log.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  log.lfQuality = DEFAULT_QUALITY;
+  log.lfPitchAndFamily = DEFAULT_PITCH;
+  const std::wstring name = GbkToWide(font.name);
+  const std::size_t n = std::min<std::size_t>(name.size(), LF_FACESIZE - 1);
+  std::wmemcpy(log.lfFaceName, name.data(), n);
+  log.lfFaceName[n] = L'\0';
+  return log;
 }
 
 }  // namespace numbrook

@@ -26,4 +26,7 @@ inline std::size_t GbkCharBytes(unsigned char lead) { return lead >= 0x81 && lea
 // the flag byte of any other value dropped.
 COLORREF ColorToRgb(Color color);
 
+// The pad's font as GDI takes it; the face name is cut to LOGFONT's 31 characters.
+LOGFONTW ToLogFont(const PadFont& font);
+
 }  // namespace numbrook

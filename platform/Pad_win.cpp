@@ -6,31 +6,6 @@
 #include "platform/Gbk_win.h"
 
 namespace numbrook {
-namespace {
-
-// LOGFONT holds a face name of at most 31 characters plus its zero.
-constexpr std::size_t kFaceNameChars = LF_FACESIZE - 1;
-
-LOGFONTW ToLogFont(const PadFont& font) {
-  LOGFONTW log{};
-  log.lfHeight = font.height;
-  log.lfWeight = (font.style & fsBold) ? FW_BOLD : FW_NORMAL;
-  log.lfItalic = (font.style & fsItalic) ? TRUE : FALSE;
-  log.lfUnderline = (font.style & fsUnderline) ? TRUE : FALSE;
-  log.lfStrikeOut = (font.style & fsStrikeOut) ? TRUE : FALSE;
-  log.lfCharSet = static_cast<BYTE>(font.charset);
-  log.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  log.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  log.lfQuality = DEFAULT_QUALITY;
-  log.lfPitchAndFamily = DEFAULT_PITCH;
-  const std::wstring name = GbkToWide(font.name);
-  const std::size_t n = std::min(name.size(), kFaceNameChars);
-  std::wmemcpy(log.lfFaceName, name.data(), n);
-  log.lfFaceName[n] = L'\0';
-  return log;
-}
-
-}  // namespace
 
 WinPad::WinPad(HWND edit) : edit_(edit) {
   // The default limit is 32K characters; the pad must keep taking text.

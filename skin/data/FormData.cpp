@@ -1,4 +1,5 @@
 #include "skin/data/FormData.h"
+#include "skin/data/SkinIni.h"
 
 #include <cstring>
 #include <limits>
@@ -7,21 +8,10 @@ namespace numbrook {
 
 namespace {
 
-constexpr char kSignature[4] = {'T', 'P', 'F', '0'};
+constexpr char kSignature[4] = {'N', 'B', 'F', '1'};
 constexpr std::uint8_t kPrefixMask = 0xF0;
 constexpr std::uint8_t kFlagChildPos = 0x02;
 constexpr std::string_view kCompressedData = "CompressedData";
-
-bool SameAsciiName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
 
 bool IsInteger(TFormValueType t) {
     return t == TFormValueType::vaInt8 || t == TFormValueType::vaInt16 ||
@@ -418,12 +408,12 @@ bool TFormValue::operator==(const TFormValue& o) const {
 
 const TFormProperty* TFormObject::FindProperty(std::string_view name) const {
     for (const TFormProperty& p : Properties)
-        if (SameAsciiName(p.Name, name)) return &p;
+        if (skIniSameName(p.Name, name)) return &p;
     return nullptr;
 }
 
 const TFormObject* TFormObject::FindObject(std::string_view name) const {
-    if (SameAsciiName(Name, name)) return this;
+    if (skIniSameName(Name, name)) return this;
     for (const TFormObject& child : Children)
         if (const TFormObject* found = child.FindObject(name)) return found;
     return nullptr;

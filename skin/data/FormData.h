@@ -3,7 +3,7 @@
 // it as the raw-data property "CompressedData" of the stored-skin component.
 //
 // Layout, all integers little-endian:
-//   "TPF0"                       signature
+//   "NBF1"                       signature
 //   object:
 //     prefix        optional byte 0xF0 | flags (1 inherited, 2 child position,
 //                   4 inline); with the child-position flag an integer value

@@ -1,21 +1,11 @@
 #include "skin/data/ResourceStrData.h"
+#include "skin/data/SkinIni.h"
 
 #include "skin/data/SkinStrings.h"
 
 namespace numbrook {
 
 namespace {
-
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
-}
 
 struct BuiltinText {
     const char* name;
@@ -43,7 +33,7 @@ const BuiltinText kBuiltinTexts[] = {
 
 unsigned BuiltinSkinStringId(std::string_view name) {
     for (const BuiltinText& t : kBuiltinTexts)
-        if (SameText(t.name, name)) return t.id;
+        if (skIniSameName(t.name, name)) return t.id;
     return 0;
 }
 
@@ -199,7 +189,7 @@ TskResourceStrData::TskResourceStrData() : FResStrings(DefaultResStrings()) {}
 std::string TskResourceStrData::GetResStr(std::string_view name) const {
     for (const std::string& line : FResStrings) {
         std::size_t eq = line.find('=');
-        if (eq != std::string::npos && SameText(std::string_view(line).substr(0, eq), name))
+        if (eq != std::string::npos && skIniSameName(std::string_view(line).substr(0, eq), name))
             return line.substr(eq + 1);
     }
     return std::string();

@@ -14,6 +14,7 @@
 #include "skin/data/SkinObjects.h"
 #include "skin/form/FrameGeometry.h"
 #include "skin/form/ObjectLayout.h"
+#include "skin/form/PixelOps.h"
 
 namespace numbrook {
 
@@ -56,11 +57,6 @@ class CaptionTextPainter {
 std::u16string FitCaptionText(const std::u16string& text, int width,
                               const std::function<int(const std::u16string&)>& measure);
 
-// Copies `from` of `src` into a `width`-wide look: `leftEnd` and `rightEnd`
-// columns kept, the middle stretched or repeated. With both ends 0 the source
-// is copied unscaled from the left.
-PixelBuffer ResizeThreePart(const PixelBuffer& src, const TRect& from, int width, int leftEnd, int rightEnd,
-                            bool stretch);
 
 // The window state the looks depend on.
 struct ObjectPaintState {

@@ -12,29 +12,6 @@ namespace {
 
 // `from` brought to `width`: `leftEnd` and `rightEnd` columns kept, the
 // middle stretched or repeated.
-PixelBuffer ThreePart(const PixelBuffer& src, const TRect& from, int width, int leftEnd, int rightEnd,
-                      bool stretch) {
-  PixelBuffer out(width, from.Height());
-  if (out.Empty()) return out;
-  leftEnd = std::max(0, leftEnd);
-  rightEnd = std::max(0, rightEnd);
-  const TRect middle{from.Left + leftEnd, from.Top, from.Right - rightEnd, from.Bottom};
-  const int midTo = width - rightEnd;
-  if (middle.Width() > 0 && midTo > leftEnd) {
-    if (stretch) {
-      StretchPixels(src, middle, out, {leftEnd, 0, midTo, out.Height});
-    } else {
-      for (int x = leftEnd; x < midTo; x += middle.Width()) {
-        TRect piece = middle;
-        piece.Right = middle.Left + std::min(middle.Width(), midTo - x);
-        CopyPixels(src, piece, out, x, 0);
-      }
-    }
-  }
-  CopyPixels(src, {from.Left, from.Top, from.Left + leftEnd, from.Bottom}, out, 0, 0);
-  CopyPixels(src, {from.Right - rightEnd, from.Top, from.Right, from.Bottom}, out, width - rightEnd, 0);
-  return out;
-}
 
 // The middle of the window filled with the picture's items area: one
 // stretched copy (stFull), columns stretched to the height (stHorz), rows
@@ -108,7 +85,7 @@ std::vector<TRect> PopupRegionRects(const PixelBuffer& mask, const TskDataSkinPo
 
 PixelBuffer ComposeItemImage(const PixelBuffer& picture, const TRect& from, int width, int height, int leftEnd,
                              int rightEnd, bool stretch) {
-  PixelBuffer row = ThreePart(picture, from, width, leftEnd, rightEnd, stretch);
+  PixelBuffer row = ResizeThreePart(picture, from, width, leftEnd, rightEnd, stretch, false);
   if (row.Empty() || row.Height == height) return row;
   PixelBuffer out(width, height);
   StretchPixels(row, {0, 0, row.Width, row.Height}, out, {0, 0, width, height});
@@ -164,8 +141,8 @@ PixelBuffer ComposeMenuItem(const PixelBuffer& picture, const TskDataSkinMenuIte
 }
 
 PixelBuffer ComposeMenuDivider(const PixelBuffer& picture, const TskDataSkinMenuItem& d, int w) {
-  return ThreePart(picture, d.DividerRect, w, d.DividerLeftOffset, d.DividerRightOffset,
-                         d.DividerStretchEffect);
+  return ResizeThreePart(picture, d.DividerRect, w, d.DividerLeftOffset, d.DividerRightOffset,
+                         d.DividerStretchEffect, false);
 }
 
 void DrawTransparent(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, int x, int y) {

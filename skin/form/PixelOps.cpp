@@ -38,4 +38,33 @@ void StretchPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, 
   }
 }
 
+
+PixelBuffer ResizeThreePart(const PixelBuffer& src, const TRect& from, int width, int leftEnd, int rightEnd,
+                            bool stretch, bool wholeWhenNoEnds) {
+  PixelBuffer out(width, from.Height());
+  if (out.Empty()) return out;
+  leftEnd = std::max(0, leftEnd);
+  rightEnd = std::max(0, rightEnd);
+  if (wholeWhenNoEnds && leftEnd == 0 && rightEnd == 0) {
+    CopyPixels(src, from, out, 0, 0);
+    return out;
+  }
+  const TRect middle{from.Left + leftEnd, from.Top, from.Right - rightEnd, from.Bottom};
+  const int midTo = width - rightEnd;
+  if (middle.Width() > 0 && midTo > leftEnd) {
+    if (stretch) {
+      StretchPixels(src, middle, out, {leftEnd, 0, midTo, out.Height});
+    } else {
+      for (int x = leftEnd; x < midTo; x += middle.Width()) {
+        TRect piece = middle;
+        piece.Right = middle.Left + std::min(middle.Width(), midTo - x);
+        CopyPixels(src, piece, out, x, 0);
+      }
+    }
+  }
+  CopyPixels(src, {from.Left, from.Top, from.Left + leftEnd, from.Bottom}, out, 0, 0);
+  CopyPixels(src, {from.Right - rightEnd, from.Top, from.Right, from.Bottom}, out, width - rightEnd, 0);
+  return out;
+}
+
 }  // namespace numbrook

@@ -11,4 +11,10 @@ void CopyPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, int
 // colour-on-colour stretch does).
 void StretchPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, const TRect& to);
 
+// A picture piece resized to `width`: `leftEnd` and `rightEnd` pixels at the
+// sides kept as they are, the middle stretched or repeated. With
+// `wholeWhenNoEnds`, a piece without ends is copied unscaled instead.
+PixelBuffer ResizeThreePart(const PixelBuffer& src, const TRect& from, int width, int leftEnd, int rightEnd,
+                            bool stretch, bool wholeWhenNoEnds = true);
+
 }  // namespace numbrook

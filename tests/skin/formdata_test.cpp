@@ -96,7 +96,7 @@ TEST(FormData, RoundTripKeepsEveryValueType) {
     TFormObject form = Sample(kBlock);
     Bytes bytes = WriteFormData(form);
     ASSERT_GE(bytes.size(), 4u);
-    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), Of("TPF0"));
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), Of("NBF1"));
     TFormObject back = ReadFormData(bytes);
     EXPECT_TRUE(back == form);
     EXPECT_EQ(WriteFormData(back), bytes);
@@ -156,7 +156,7 @@ TEST(FormData, MissingOrMistypedCompressedDataIsReported) {
 }
 
 TEST(FormData, DamagedDataGivesAClearErrorWithItsOffset) {
-    const Bytes header = Concat({Of("TPF0"), {5}, Of("TForm"), {2}, Of("F1")});
+    const Bytes header = Concat({Of("NBF1"), {5}, Of("TForm"), {2}, Of("F1")});
     struct Case {
         const char* what;
         Bytes data;
@@ -165,8 +165,8 @@ TEST(FormData, DamagedDataGivesAClearErrorWithItsOffset) {
     const std::vector<Case> cases = {
         {"empty", {}, "Invalid form data: no form signature at byte 0"},
         {"wrong signature", Concat({Of("TPF1"), {0}}), "Invalid form data: no form signature at byte 0"},
-        {"no class name", Concat({Of("TPF0"), {0}}), "Invalid form data: object without a class name at byte 5"},
-        {"name runs past the end", Concat({Of("TPF0"), {9}, Of("TFo")}),
+        {"no class name", Concat({Of("NBF1"), {0}}), "Invalid form data: object without a class name at byte 5"},
+        {"name runs past the end", Concat({Of("NBF1"), {9}, Of("TFo")}),
          "Invalid form data: data ends inside a class name at byte 5"},
         {"unknown value type", Concat({header, {1}, Of("A"), {22}}),
          "Invalid form data: unknown value type 22 at byte 15"},
@@ -178,7 +178,7 @@ TEST(FormData, DamagedDataGivesAClearErrorWithItsOffset) {
          "Invalid form data: data ends inside a wide string at byte 20"},
         {"collection item without its list", Concat({header, {1}, Of("A"), {14, 2, 1, 6}}),
          "Invalid form data: collection item without its property list at byte 18"},
-        {"child position that is no integer", Concat({Of("TPF0"), {0xF2, 6, 1}, Of("x"), {5}, Of("TForm")}),
+        {"child position that is no integer", Concat({Of("NBF1"), {0xF2, 6, 1}, Of("x"), {5}, Of("TForm")}),
          "Invalid form data: child position is not an integer at byte 5"},
         {"properties never end", Concat({header, {1}, Of("A"), {8}}),
          "Invalid form data: data ends inside a property name at byte 16"},
@@ -196,7 +196,7 @@ TEST(FormData, DamagedDataGivesAClearErrorWithItsOffset) {
 }
 
 TEST(FormData, DeepNestingIsRefusedNotRecursedInto) {
-    Bytes data = Concat({Of("TPF0"), {5}, Of("TForm"), {2}, Of("F1"), {1}, Of("A")});
+    Bytes data = Concat({Of("NBF1"), {5}, Of("TForm"), {2}, Of("F1"), {1}, Of("A")});
     data.insert(data.end(), 100000, 1);  // lists inside lists
     try {
         ReadFormData(data);
