@@ -884,15 +884,7 @@ PixelBuffer TskSkinPopupWindow::ScrollAreaFill(const TRect& r) const {
 }
 
 HFONT CreateMenuFont(const MenuFont& f) {
-  LOGFONTW lf{};
-  // A positive height asks for that cell height, as the skin's font heights mean.
-  lf.lfHeight = f.height;
-  lf.lfWeight = f.style.Bold ? FW_BOLD : FW_NORMAL;
-  lf.lfItalic = f.style.Italic;
-  lf.lfUnderline = f.style.Underline;
-  lf.lfStrikeOut = f.style.StrikeOut;
-  lf.lfCharSet = static_cast<BYTE>(f.charSet);
-  MultiByteToWideChar(CP_ACP, 0, f.name.c_str(), -1, lf.lfFaceName, LF_FACESIZE - 1);
+  const LOGFONTW lf = SkinLogFont(f.name, f.height, f.style, f.charSet);
   return CreateFontIndirectW(&lf);
 }
 

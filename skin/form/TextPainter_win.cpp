@@ -17,21 +17,25 @@ void BlitPixels(HDC dc, int x, int y, const PixelBuffer& pixels) {
   if (!pixels.Empty()) DrawAt(dc, x, y, pixels);
 }
 
+LOGFONTW SkinLogFont(const std::string& name, int height, const TFontStyles& style, int charSet) {
+  LOGFONTW lf{};
+  lf.lfHeight = height;
+  lf.lfWeight = style.Bold ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = style.Italic;
+  lf.lfUnderline = style.Underline;
+  lf.lfStrikeOut = style.StrikeOut;
+  lf.lfCharSet = static_cast<BYTE>(charSet);
+  MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, lf.lfFaceName, LF_FACESIZE - 1);
+  return lf;
+}
+
 GdiTextPainter::GdiTextPainter() : dc_(CreateCompatibleDC(nullptr)) {}
 
 void GdiTextPainter::SetFont(const CaptionFont& f) {
   if (hasFont_ && f.name == current_.name && f.height == current_.height && f.style == current_.style &&
       f.charSet == current_.charSet)
     return;
-  LOGFONTW lf{};
-  // A positive height asks for that cell height, as the skin's font heights mean.
-  lf.lfHeight = f.height;
-  lf.lfWeight = f.style.Bold ? FW_BOLD : FW_NORMAL;
-  lf.lfItalic = f.style.Italic;
-  lf.lfUnderline = f.style.Underline;
-  lf.lfStrikeOut = f.style.StrikeOut;
-  lf.lfCharSet = static_cast<BYTE>(f.charSet);
-  MultiByteToWideChar(CP_ACP, 0, f.name.c_str(), -1, lf.lfFaceName, LF_FACESIZE - 1);
+  LOGFONTW lf = SkinLogFont(f.name, f.height, f.style, f.charSet);
   font_.Reset(CreateFontIndirectW(&lf));
   lf.lfCharSet = GB2312_CHARSET;
   lf.lfFaceName[0] = L'\0';

@@ -7,6 +7,10 @@
 
 namespace numbrook {
 
+// A skin font (name in the system ANSI code page) as GDI takes it; a
+// positive height asks for that cell height, as the skin's heights mean.
+LOGFONTW SkinLogFont(const std::string& name, int height, const TFontStyles& style, int charSet);
+
 class GdiTextPainter : public CaptionTextPainter {
  public:
   GdiTextPainter();
