@@ -20,6 +20,15 @@ COLORREF customColors[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0
 
 HWND UsableOwner(HWND owner) { return owner && IsWindow(owner) ? owner : nullptr; }
 
+// The common-dialog library pulls in the shell libraries; loading it when a
+// dialog is first wanted, not at start, saves most of a Wine start-up. It
+// stays loaded for the rest of the run.
+template <typename Function>
+Function CommonDialog(const char* name) {
+  static HMODULE library = LoadLibraryW(L"comdlg32.dll");
+  return library ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
+}
+
 }  // namespace
 
 void WinDialogs::ChooseFont(PadFont& font) {
@@ -32,7 +41,8 @@ void WinDialogs::ChooseFont(PadFont& font) {
   // The effects section offers strike-out, underline and the text colour.
   dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
   dialog.rgbColors = ColorToRgb(font.color);
-  if (!::ChooseFontW(&dialog)) return;  // cancelled: the font stays as it was
+  const auto chooseFont = CommonDialog<BOOL(WINAPI*)(CHOOSEFONTW*)>("ChooseFontW");
+  if (!chooseFont || !chooseFont(&dialog)) return;  // cancelled: the font stays as it was
 
   log.lfFaceName[LF_FACESIZE - 1] = L'\0';
   font.name = WideToGbk(log.lfFaceName, std::wcslen(log.lfFaceName));
@@ -50,7 +60,8 @@ void WinDialogs::ChooseColor(Color& color) {
   dialog.rgbResult = ColorToRgb(color);
   dialog.lpCustColors = customColors;
   dialog.Flags = CC_RGBINIT;
-  if (::ChooseColorW(&dialog)) color = dialog.rgbResult;
+  const auto chooseColor = CommonDialog<BOOL(WINAPI*)(CHOOSECOLORW*)>("ChooseColorW");
+  if (chooseColor && chooseColor(&dialog)) color = dialog.rgbResult;
 }
 
 void WinDialogs::WarningBox(const std::string& caption, const std::string& text) {
