@@ -212,6 +212,9 @@ LRESULT TskSkinForm::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TskSkinForm::OnNcPaint(WPARAM, LPARAM) {
+  // A hidden window is sent WM_NCPAINT too (by every move during start-up);
+  // showing it sends another, so painting before that is wasted work.
+  if (!IsWindowVisible(form_)) return 0;
   if (!BorderStyleNone()) PaintFrame(nullptr);
   return 0;
 }
