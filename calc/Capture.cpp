@@ -6,6 +6,7 @@
 
 #include "calc/CalcError.h"
 #include "calc/NumberText.h"
+#include "platform/GbkText.h"
 
 namespace numbrook {
 
@@ -19,9 +20,6 @@ bool IsDelimiter(unsigned char c) {
       return false;
   }
 }
-
-bool IsGbkLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-bool IsGbkTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
 
 bool IsSilentCommand(const std::string& upper) {
   return upper == "SETFONT" || upper == "BKCOLOR" || upper == "BACKCOLOR" || upper == "FULLSCREEN" ||
@@ -63,7 +61,7 @@ void Split(TokenList& list, const std::string& text, std::size_t begin, std::siz
   std::size_t segment = begin;
   for (std::size_t i = begin; i < end; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (IsGbkLead(c) && i + 1 < end && IsGbkTrail(static_cast<unsigned char>(text[i + 1]))) {
+    if (IsGbkLeadByte(c) && i + 1 < end && IsGbkTrailByte(static_cast<unsigned char>(text[i + 1]))) {
       ++i;
       continue;
     }

@@ -2,7 +2,6 @@
 // the caret and parks the result; the release of the "=" key writes it behind
 // the "=" the pad inserted in between. Also the one way the calculator
 // appends lines to the pad.
-#include "calc/CalcError.h"
 #include "calc/CalcForm.h"
 #include "calc/Capture.h"
 #include "calc/Evaluator.h"
@@ -27,10 +26,9 @@ void TCalcForm::Memo1KeyPress(char32_t key) {
   try {
     // Normally made by FormShow; a key press outside show..close still works.
     if (!FTokens) FTokens = std::make_unique<TokenList>();
-    const std::string text = host_.memo1.Text();
-    if (text.empty()) throw CalcError("empty pad: nothing to capture");
+    // An empty pad throws here.
     std::string rejected;
-    CaptureTokens(*FTokens, text, host_.memo1.CaretPos(), rejected, false);
+    CaptureTokens(*FTokens, host_.memo1.Text(), host_.memo1.CaretPos(), rejected, false);
     FRejectedText = rejected;
     if (!FTokens->empty()) {
       ExpressionEvaluator evaluator([this](const std::string& line) { AppendLine(line); });

@@ -1,7 +1,5 @@
 #include "calc/Keywords.h"
 
-#include <cstring>
-
 namespace numbrook {
 
 const std::array<const char*, 37> Keywords = {
@@ -13,7 +11,7 @@ const std::array<const char*, 37> Keywords = {
 
 bool IsKeyword(const std::string& text) {
   for (const char* keyword : Keywords) {
-    if (text.size() == std::strlen(keyword) && text == keyword) return true;
+    if (text == keyword) return true;
   }
   return false;
 }

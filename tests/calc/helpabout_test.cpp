@@ -1,15 +1,16 @@
 // The help and about texts: their exact GBK bytes, checked against the
-// readable texts through the C library's own GBK converter, and where they
+// readable texts through the system's code page 936 converter, and where they
 // land in the pad.
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "calc/CalcForm.h"
 #include "calc/CommandTexts.h"
+#include "platform/GbkText.h"
 #include "platform/MemoryHost.h"
 #include "platform/MemoryPad.h"
 #include "platform/MemoryRegistry.h"
@@ -20,16 +21,8 @@ namespace {
 const std::string kCloseMark = "\xA1\xCB";
 
 std::string Gbk(const std::string& utf8) {
-  iconv_t cd = iconv_open("GBK", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no GBK converter");
-  std::string out(utf8.size() * 2, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  char* to = out.data();
-  std::size_t inLeft = utf8.size(), outLeft = out.size();
-  const std::size_t rc = iconv(cd, &in, &inLeft, &to, &outLeft);
-  iconv_close(cd);
-  if (rc == static_cast<std::size_t>(-1)) throw std::runtime_error("not convertible: " + utf8);
-  out.resize(out.size() - outLeft);
+  std::string out;
+  if (!Utf8ToGbk(utf8, out)) throw std::runtime_error("not convertible: " + utf8);
   return out;
 }
 
