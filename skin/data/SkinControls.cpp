@@ -448,25 +448,7 @@ void TskDataSkinScrollBoxControl::Fields(TskFieldVisitor& v) {
   v.PictureIndex("BGPictureIndex", BGPictureIndex);
 }
 
-void TskDataSkinTreeView::Fields(TskFieldVisitor& v) {
-  TskDataSkinControl::Fields(v);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
-  v.Color("BGColor", BGColor);
-}
-
-void TskDataSkinListView::Fields(TskFieldVisitor& v) {
-  TskDataSkinControl::Fields(v);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
-  v.Color("BGColor", BGColor);
-}
-
-void TskDataSkinRichEdit::Fields(TskFieldVisitor& v) {
+void TskDataSkinFontBGControl::Fields(TskFieldVisitor& v) {
   TskDataSkinControl::Fields(v);
   v.String("FontName", FontName, "Arial");
   v.Integer("FontHeight", FontHeight, 14);

@@ -583,11 +583,10 @@ class TskDataSkinScrollBoxControl : public TskDataSkinCustomControl {
   int32_t BGPictureIndex = -1;
 };
 
-// Kind "treeview".
-class TskDataSkinTreeView : public TskDataSkinControl {
+// The keys "treeview", "listview" and "richedit" share; not a kind itself.
+class TskDataSkinFontBGControl : public TskDataSkinControl {
  public:
   using TskDataSkinControl::TskDataSkinControl;
-  const char* ClassName() const override { return "TskDataSkinTreeView"; }
   void Fields(TskFieldVisitor& v) override;
 
   std::string FontName = "Arial";
@@ -595,34 +594,27 @@ class TskDataSkinTreeView : public TskDataSkinControl {
   TFontStyles FontStyle;
   TColor FontColor = 0;
   TColor BGColor = 0;
+};
+
+// Kind "treeview".
+class TskDataSkinTreeView : public TskDataSkinFontBGControl {
+ public:
+  using TskDataSkinFontBGControl::TskDataSkinFontBGControl;
+  const char* ClassName() const override { return "TskDataSkinTreeView"; }
 };
 
 // Kind "listview".
-class TskDataSkinListView : public TskDataSkinControl {
+class TskDataSkinListView : public TskDataSkinFontBGControl {
  public:
-  using TskDataSkinControl::TskDataSkinControl;
+  using TskDataSkinFontBGControl::TskDataSkinFontBGControl;
   const char* ClassName() const override { return "TskDataSkinListView"; }
-  void Fields(TskFieldVisitor& v) override;
-
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
-  TColor BGColor = 0;
 };
 
 // Kind "richedit".
-class TskDataSkinRichEdit : public TskDataSkinControl {
+class TskDataSkinRichEdit : public TskDataSkinFontBGControl {
  public:
-  using TskDataSkinControl::TskDataSkinControl;
+  using TskDataSkinFontBGControl::TskDataSkinFontBGControl;
   const char* ClassName() const override { return "TskDataSkinRichEdit"; }
-  void Fields(TskFieldVisitor& v) override;
-
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
-  TColor BGColor = 0;
 };
 
 // Kind "bevel".
