@@ -12,7 +12,7 @@ std::string TskFieldName::KeyText() const {
 }
 
 // --- reading ---
-// The same rules as the Read* functions, with the section looked up once.
+// Each section is looked up once for all its keys.
 
 const std::string* TskIniFieldReader::Find(const TskFieldName& f) const {
   // Descriptions spell keys in lower case; asking in lower case lets the
@@ -73,6 +73,46 @@ void TskIniFieldReader::InActiveEffect(TskFieldName f, TInActiveEffect& v) {
 void TskIniFieldReader::Command(TskFieldName f, TStdCommand& v) {
   const std::string* p = Find(f);
   v = p ? skParseCommand(*p) : cmDefault;
+}
+
+namespace {
+// A single key goes through the section reader too, so both follow one set of rules.
+template <typename T, void (TskIniFieldReader::*Read)(TskFieldName, T&)>
+T ReadOne(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+  const std::string name(key);
+  T value{};
+  TskIniFieldReader reader(ini, section);
+  (reader.*Read)(name.c_str(), value);
+  return value;
+}
+}  // namespace
+
+TRect ReadRect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+  return ReadOne<TRect, &TskIniFieldReader::Rect>(ini, section, key);
+}
+TPoint ReadPoint(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+  return ReadOne<TPoint, &TskIniFieldReader::Point>(ini, section, key);
+}
+bool ReadFlag(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+  return ReadOne<bool, &TskIniFieldReader::Flag>(ini, section, key);
+}
+TFontStyles ReadFontStyle(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+  return ReadOne<TFontStyles, &TskIniFieldReader::FontStyle>(ini, section, key);
+}
+TAlignment ReadAlignment(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+  return ReadOne<TAlignment, &TskIniFieldReader::Alignment>(ini, section, key);
+}
+TMorphKind ReadMorphKind(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+  return ReadOne<TMorphKind, &TskIniFieldReader::MorphKind>(ini, section, key);
+}
+TStretchType ReadStretchType(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+  return ReadOne<TStretchType, &TskIniFieldReader::StretchType>(ini, section, key);
+}
+TInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+  return ReadOne<TInActiveEffect, &TskIniFieldReader::InActiveEffect>(ini, section, key);
+}
+TStdCommand ReadCommand(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+  return ReadOne<TStdCommand, &TskIniFieldReader::Command>(ini, section, key);
 }
 
 // --- writing ---

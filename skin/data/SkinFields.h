@@ -71,6 +71,18 @@ class TskIniFieldReader : public TskFieldVisitor {
   int64_t FSection;
 };
 
+// One key read by the rules of TskIniFieldReader; a missing key gives the
+// kind's default.
+TRect ReadRect(const TskSkinIni& ini, std::string_view section, std::string_view key);
+TPoint ReadPoint(const TskSkinIni& ini, std::string_view section, std::string_view key);
+bool ReadFlag(const TskSkinIni& ini, std::string_view section, std::string_view key);
+TFontStyles ReadFontStyle(const TskSkinIni& ini, std::string_view section, std::string_view key);
+TAlignment ReadAlignment(const TskSkinIni& ini, std::string_view section, std::string_view key);
+TMorphKind ReadMorphKind(const TskSkinIni& ini, std::string_view section, std::string_view key);
+TStretchType ReadStretchType(const TskSkinIni& ini, std::string_view section, std::string_view key);
+TInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view section, std::string_view key);
+TStdCommand ReadCommand(const TskSkinIni& ini, std::string_view section, std::string_view key);
+
 // Writes each field into one section in the text form its reader takes back.
 class TskIniFieldWriter : public TskFieldVisitor {
  public:

@@ -140,50 +140,6 @@ const char* skStretchTypeWord(TStretchType s) { return WordOf(kStretchTypes, s, 
 const char* skInActiveEffectWord(TInActiveEffect e) { return WordOf(kInActiveEffects, e, "iegrayscale"); }
 const char* skCommandWord(TStdCommand c) { return WordOf(kCommands, c, "cmminimizetotray"); }
 
-TRect ReadRect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-  const std::string* v = ini.FindValue(section, key);
-  return v ? skParseRect(*v) : TRect{};
-}
-
-TPoint ReadPoint(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-  const std::string* v = ini.FindValue(section, key);
-  return v ? skParsePoint(*v) : TPoint{};
-}
-
-bool ReadFlag(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-  return ini.ReadInteger(section, key, 0) == 1;
-}
-
-TFontStyles ReadFontStyle(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-  const std::string* v = ini.FindValue(section, key);
-  return v ? skParseFontStyle(*v) : TFontStyles{};
-}
-
-TAlignment ReadAlignment(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-  const std::string* v = ini.FindValue(section, key);
-  return v ? skParseAlignment(*v) : taCenter;
-}
-
-TMorphKind ReadMorphKind(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-  const std::string* v = ini.FindValue(section, key);
-  return v ? skParseMorphKind(*v) : mkDefault;
-}
-
-TStretchType ReadStretchType(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-  const std::string* v = ini.FindValue(section, key);
-  return v ? skParseStretchType(*v) : stFull;
-}
-
-TInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-  const std::string* v = ini.FindValue(section, key);
-  return v ? skParseInActiveEffect(*v) : ieBrightness;
-}
-
-TStdCommand ReadCommand(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-  const std::string* v = ini.FindValue(section, key);
-  return v ? skParseCommand(*v) : cmDefault;
-}
-
 void WriteRect(TskSkinIni& ini, std::string_view section, std::string_view key, const TRect& r) {
   ini.WriteString(section, key, skRectText(r));
 }

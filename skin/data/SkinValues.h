@@ -86,17 +86,6 @@ const char* skStretchTypeWord(TStretchType s);
 const char* skInActiveEffectWord(TInActiveEffect e);
 const char* skCommandWord(TStdCommand c);
 
-// Readers: a missing key gives the kind's default.
-TRect ReadRect(const TskSkinIni& ini, std::string_view section, std::string_view key);
-TPoint ReadPoint(const TskSkinIni& ini, std::string_view section, std::string_view key);
-bool ReadFlag(const TskSkinIni& ini, std::string_view section, std::string_view key);
-TFontStyles ReadFontStyle(const TskSkinIni& ini, std::string_view section, std::string_view key);
-TAlignment ReadAlignment(const TskSkinIni& ini, std::string_view section, std::string_view key);
-TMorphKind ReadMorphKind(const TskSkinIni& ini, std::string_view section, std::string_view key);
-TStretchType ReadStretchType(const TskSkinIni& ini, std::string_view section, std::string_view key);
-TInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view section, std::string_view key);
-TStdCommand ReadCommand(const TskSkinIni& ini, std::string_view section, std::string_view key);
-
 void WriteRect(TskSkinIni& ini, std::string_view section, std::string_view key, const TRect& r);
 void WritePoint(TskSkinIni& ini, std::string_view section, std::string_view key, const TPoint& p);
 void WriteFlag(TskSkinIni& ini, std::string_view section, std::string_view key, bool f);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/data/SkinFields.h"
 #include "skin/data/SkinIni.h"
 #include "skin/data/SkinValues.h"
 
