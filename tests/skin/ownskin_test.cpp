@@ -36,8 +36,9 @@ bool ReadFile(const std::string& path, Bytes& out) {
 // itself is not part of the tree.
 bool PackedBlock(Bytes& block) {
     if (ReadFile(kOutDir + "numbrook.block", block)) return true;
+    // With the packer present a missing block is the build's fault: go on and fail.
     std::ifstream packer(std::string(NUMBROOK_SOURCE_DIR) + "/tools/skinpack/CMakeLists.txt");
-    return !packer;
+    return packer.good();
 }
 
 void ExpectSamePixels(const TBitmap& a, const TBitmap& b, const std::string& what) {
