@@ -3,44 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "skin/form/FrameCompose.h"
 #include "skin/form/FrameStrips.h"
 #include "skin/form/MenuLayout.h"
 #include "skin/form/PixelOps.h"
 
 namespace numbrook {
-namespace {
-
-// `from` brought to `width`: `leftEnd` and `rightEnd` columns kept, the
-// middle stretched or repeated.
-
-// The middle of the window filled with the picture's items area: one
-// stretched copy (stFull), columns stretched to the height (stHorz), rows
-// stretched to the width (stVert), or plain tiles without stretching.
-void FillMiddle(const PixelBuffer& picture, const TRect& tile, PixelBuffer& dst, const TRect& to, bool stretch,
-                TStretchType type) {
-  const int tw = tile.Width(), th = tile.Height();
-  if (tw <= 0 || th <= 0 || to.IsEmpty()) return;
-  if (stretch && type == stFull) {
-    StretchPixels(picture, tile, dst, to);
-  } else if (stretch && type == stHorz) {
-    for (int x = to.Left; x < to.Right; x += tw) {
-      const int w = std::min(tw, to.Right - x);
-      StretchPixels(picture, {tile.Left, tile.Top, tile.Left + w, tile.Bottom}, dst, {x, to.Top, x + w, to.Bottom});
-    }
-  } else if (stretch) {
-    for (int y = to.Top; y < to.Bottom; y += th) {
-      const int h = std::min(th, to.Bottom - y);
-      StretchPixels(picture, {tile.Left, tile.Top, tile.Right, tile.Top + h}, dst, {to.Left, y, to.Right, y + h});
-    }
-  } else {
-    for (int y = to.Top; y < to.Bottom; y += th)
-      for (int x = to.Left; x < to.Right; x += tw)
-        CopyPixels(picture, {tile.Left, tile.Top, tile.Left + std::min(tw, to.Right - x), tile.Top + std::min(th, to.Bottom - y)},
-                   dst, x, y);
-  }
-}
-
-}  // namespace
 
 FrameSkin PopupFrameSkin(const TskDataSkinPopupWindow& p, int pw, int ph) {
   FrameSkin s;
@@ -66,8 +34,14 @@ PixelBuffer ComposePopupBackground(const PixelBuffer& picture, const TskDataSkin
   const FrameSkin skin = PopupFrameSkin(popup, picture.Width, picture.Height);
   const FrameGeometry g = ComputeFrameGeometry(skin, width, height);
   const FrameStrips bands = BuildFrameStrips(picture, skin, g);
-  // The middle: the picture's items area, stretched or tiled.
-  FillMiddle(picture, popup.ItemsRect, out, g.FrameClientRect, popup.StretchEffect, popup.StretchType);
+  // The middle: the picture's items area, stretched or tiled like the frame's
+  // client background, cut to the middle before the bands go round it.
+  const TRect& to = g.FrameClientRect;
+  PixelBuffer middle(to.Width(), to.Height());
+  for (const TRect& tile : ClientBackgroundTiles(popup.ItemsRect.Width(), popup.ItemsRect.Height(), middle.Width,
+                                                 middle.Height, popup.StretchEffect, popup.StretchType))
+    StretchPixels(picture, popup.ItemsRect, middle, tile);
+  CopyPixels(middle, {0, 0, middle.Width, middle.Height}, out, to.Left, to.Top);
   const int T = skin.TopBand();
   CopyPixels(bands.top, {0, 0, bands.top.Width, bands.top.Height}, out, 0, 0);
   CopyPixels(bands.bottom, {0, 0, bands.bottom.Width, bands.bottom.Height}, out, 0, height - skin.BottomBand());

@@ -1,10 +1,15 @@
 #include "skin/form/MenuLayout.h"
+
 #include <algorithm>
 #include <cmath>
-
 #include <numeric>
 
 namespace numbrook {
+namespace {
+
+bool Holds(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
+
+}  // namespace
 
 MenuLevelSize SizeMenuLevel(const MenuLevelInput& in) {
   MenuLevelSize out;
@@ -139,11 +144,8 @@ int ScrollToShow(const std::vector<int>& heights, const TRect& area, int firstVi
 }
 
 int MenuItemAt(const MenuSlice& slice, TPoint p) {
-  for (size_t i = 0; i < slice.rects.size(); ++i) {
-    const TRect& r = slice.rects[i];
-    if (slice.shown[i] && p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom)
-      return static_cast<int>(i);
-  }
+  for (size_t i = 0; i < slice.rects.size(); ++i)
+    if (slice.shown[i] && Holds(slice.rects[i], p)) return static_cast<int>(i);
   return -1;
 }
 
@@ -153,9 +155,8 @@ MenuScrollAreas ScrollAreasOf(const TRect& area) {
 
 int ScrollDirectionAt(const TRect& area, TPoint p, bool itemsAbove, bool itemsBelow) {
   const MenuScrollAreas a = ScrollAreasOf(area);
-  auto in = [&p](const TRect& r) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; };
-  if (in(a.top) && itemsAbove) return 1;
-  if (in(a.bottom) && itemsBelow) return 2;
+  if (Holds(a.top, p) && itemsAbove) return 1;
+  if (Holds(a.bottom, p) && itemsBelow) return 2;
   return 0;
 }
 

@@ -71,21 +71,21 @@ void TskSkinFormMenus::BuildSystemMenu() {
 }
 
 void TskSkinFormMenus::Run(SystemMenuCommand command) {
-  const SystemMenuState s = State();
   switch (command) {
     case SystemMenuCommand::Minimize: frame_.SetSkinWindowState(SkinWindowState::Minimized); break;
     case SystemMenuCommand::Maximize: frame_.SetSkinWindowState(SkinWindowState::Maximized); break;
     case SystemMenuCommand::Restore:
-      if (RestoreRollsDown(s))
+      if (RestoreRollsDown(State()))
         frame_.SetRollUp(false);
       else
         frame_.SetSkinWindowState(SkinWindowState::Normal);
       break;
     case SystemMenuCommand::RollUp: frame_.SetRollUp(true); break;
     case SystemMenuCommand::MinimizeToTray:
+      if (MinimizeToTray) MinimizeToTray();
+      break;
     case SystemMenuCommand::TrayRestore:
-      if (command == SystemMenuCommand::MinimizeToTray && MinimizeToTray) MinimizeToTray();
-      if (command == SystemMenuCommand::TrayRestore && RestoreFromTray) RestoreFromTray();
+      if (RestoreFromTray) RestoreFromTray();
       break;
     case SystemMenuCommand::Close:
     case SystemMenuCommand::TrayClose:

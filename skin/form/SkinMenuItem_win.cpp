@@ -38,33 +38,7 @@ constexpr int kGlyphCheck = 1, kGlyphRadio = 2;
 // The frame's item glyphs share the numbering of the patterns above.
 static_assert(TskSkinMenu::kGlyphClose == 3 && TskSkinMenu::kGlyphMinimizeToTray == 8, "glyph numbering");
 
-void PutGlyph(PixelBuffer& target, int glyph, int x, int y, COLORREF color) {
-  if (glyph <= 0 || glyph >= static_cast<int>(std::size(kGlyphPatterns))) return;
-  for (int row = 0; row < 9; ++row)
-    for (int col = 0; col < 9; ++col) {
-      if (kGlyphPatterns[glyph][row][col] != 'X') continue;
-      const int px = x + col, py = y + row;
-      if (px < 0 || py < 0 || px >= target.Width || py >= target.Height) continue;
-      std::uint8_t* p = target.At(px, py);
-      p[0] = GetBValue(color);
-      p[1] = GetGValue(color);
-      p[2] = GetRValue(color);
-    }
-}
-
-// A right-pointing arrow, 4 wide and 7 high, left edge at x, centred on cy.
-void PutArrow(PixelBuffer& target, int x, int cy, COLORREF color) {
-  for (int col = 0; col < 4; ++col)
-    for (int dy = -3 + col; dy <= 3 - col; ++dy) {
-      const int px = x + col, py = cy + dy;
-      if (px < 0 || py < 0 || px >= target.Width || py >= target.Height) continue;
-      std::uint8_t* p = target.At(px, py);
-      p[0] = GetBValue(color);
-      p[1] = GetGValue(color);
-      p[2] = GetRValue(color);
-    }
-}
-
+// Paints `r` of the target, clipped to it.
 void FillPixels(PixelBuffer& target, const TRect& r, COLORREF color) {
   for (int y = std::max(0, static_cast<int>(r.Top)); y < std::min(target.Height, static_cast<int>(r.Bottom)); ++y)
     for (int x = std::max(0, static_cast<int>(r.Left)); x < std::min(target.Width, static_cast<int>(r.Right)); ++x) {
@@ -73,6 +47,19 @@ void FillPixels(PixelBuffer& target, const TRect& r, COLORREF color) {
       p[1] = GetGValue(color);
       p[2] = GetRValue(color);
     }
+}
+
+void PutGlyph(PixelBuffer& target, int glyph, int x, int y, COLORREF color) {
+  if (glyph <= 0 || glyph >= static_cast<int>(std::size(kGlyphPatterns))) return;
+  for (int row = 0; row < 9; ++row)
+    for (int col = 0; col < 9; ++col)
+      if (kGlyphPatterns[glyph][row][col] == 'X') FillPixels(target, {x + col, y + row, x + col + 1, y + row + 1}, color);
+}
+
+// A right-pointing arrow, 4 wide and 7 high, left edge at x, centred on cy:
+// columns of 7, 5, 3 and 1 pixels.
+void PutArrow(PixelBuffer& target, int x, int cy, COLORREF color) {
+  for (int col = 0; col < 4; ++col) FillPixels(target, {x + col, cy - 3 + col, x + col + 1, cy + 4 - col}, color);
 }
 
 void FramePixels(PixelBuffer& target, const TRect& r, COLORREF color) {

@@ -12,6 +12,7 @@
 #include "skin/data/ResourceStrData.h"
 #include "skin/data/SkinData.h"
 #include "skin/form/MenuCompose.h"
+#include "skin/form/PixelOps.h"
 #include "skin/form/Region_win.h"
 #include "skin/form/TextPainter_win.h"
 
@@ -36,10 +37,8 @@ bool HasDropShadow() {
   const PlatformVersion v = Version();
   return (v.major == 5 && v.minor == 1) || v.major > 5;
 }
-bool HasLayeredWindows() {
-  const PlatformVersion v = Version();
-  return (v.major == 5 && v.minor <= 2) || v.major > 5;
-}
+// Layered windows came with 5.0.
+bool HasLayeredWindows() { return Version().major >= 5; }
 
 using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 // Looked up at run time: systems without layered windows lack the export.
@@ -71,6 +70,19 @@ void RegisterClasses() {
 }
 
 bool Holds(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
+
+// The shown item under a point, or -1.
+int ShownItemAt(const std::vector<std::unique_ptr<TskSkinMenuItem>>& items, TPoint p) {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i]->Shown && Holds(items[i]->Rect, p)) return static_cast<int>(i);
+  return -1;
+}
+
+std::vector<bool> SelectableItems(const std::vector<std::unique_ptr<TskSkinMenuItem>>& items) {
+  std::vector<bool> out;
+  for (const auto& item : items) out.push_back(item->MenuItem.Selectable());
+  return out;
+}
 
 const PixelBuffer* PictureAt(const std::vector<PixelBuffer>& pictures, int index) {
   if (index < 0 || index >= static_cast<int>(pictures.size()) || pictures[static_cast<size_t>(index)].Empty())
@@ -394,7 +406,6 @@ void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
   }
   const TskSkinData* data = Engine.SkinData();
   if (data && data->ResourceStrData()) f.charSet = data->ResourceStrData()->CharSet;
-  else f.charSet = Engine.DefaultItemFont.charSet;
   font_.Reset(CreateMenuFont(f));
 
   // 2-3. The items: actions refreshed, separators reduced, hidden ones left out.
@@ -417,19 +428,15 @@ void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
   // 4-5. Size.
   int maxText = 0;
   {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    ReleaseDC(nullptr, screen);
-    HGDIOBJ old = SelectObject(dc, font_.Get());
+    UniqueMemoryDC dc(CreateCompatibleDC(nullptr));  // compatible with the screen
+    Selected font(dc.Get(), font_.Get());
     for (const auto& item : Items) {
       std::u16string text = item->MenuItem.Caption;
       if (!item->MenuItem.ShortCut.empty()) text = item->MenuItem.ShortCut + u"  " + text;
       SIZE s{};
-      GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &s);
+      GetTextExtentPoint32W(dc.Get(), reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &s);
       maxText = std::max(maxText, static_cast<int>(s.cx) + 2);
     }
-    SelectObject(dc, old);
-    DeleteDC(dc);
   }
   MenuSkinMetrics metrics;
   MenuLevelInput in;
@@ -541,9 +548,7 @@ void TskSkinPopupWindow::ShowAt(const TRect& anchor, TskMenuItem& parent, bool p
   }
   mouseTimer_->Start();
   Current = -1;
-  std::vector<bool> selectable;
-  for (const auto& item : Items) selectable.push_back(item->MenuItem.Selectable());
-  const int first = NextSelectable(selectable, -1, +1);
+  const int first = NextSelectable(SelectableItems(Items), -1, +1);
   if (first >= 0) {
     Current = first;
     Items[static_cast<size_t>(first)]->KeyboardSelected = true;
@@ -584,11 +589,7 @@ void TskSkinPopupWindow::HoverAt(TPoint p) {
   }
   if (Items.empty()) return;
   Previous = Current;
-  for (size_t i = 0; i < Items.size(); ++i)
-    if (Items[i]->Shown && Holds(Items[i]->Rect, p)) {
-      Current = static_cast<int>(i);
-      break;
-    }
+  if (const int at = ShownItemAt(Items, p); at >= 0) Current = at;
   if (Current >= static_cast<int>(Items.size())) Current = -1;
   if (Current == Previous) {
     if (Current == -1) return;
@@ -608,11 +609,8 @@ void TskSkinPopupWindow::HoverAt(TPoint p) {
 void TskSkinPopupWindow::MouseUp(TPoint p, bool leftButton) {
   HoverAt(p);
   if (!leftButton || Current < 0 || Current >= static_cast<int>(Items.size())) return;
-  bool inShownItem = false;
-  for (const auto& item : Items)
-    if (item->Shown && Holds(item->Rect, p)) inShownItem = true;
   TskSkinMenuItem& item = *Items[static_cast<size_t>(Current)];
-  if (inShownItem && !item.MenuItem.IsSeparator()) item.Click();
+  if (ShownItemAt(Items, p) >= 0 && !item.MenuItem.IsSeparator()) item.Click();
 }
 
 // --- scrolling ---------------------------------------------------------------------------
@@ -706,9 +704,7 @@ void TskSkinPopupWindow::MenuKey(unsigned key) {
       break;
     case VK_DOWN:
     case VK_UP: {
-      std::vector<bool> selectable;
-      for (const auto& item : Items) selectable.push_back(item->MenuItem.Selectable());
-      const int next = NextSelectable(selectable, hasCurrent ? Current : -1, key == VK_DOWN ? +1 : -1);
+      const int next = NextSelectable(SelectableItems(Items), hasCurrent ? Current : -1, key == VK_DOWN ? +1 : -1);
       if (next >= 0) SelectItem(next, true);
       break;
     }
@@ -778,13 +774,11 @@ void TskSkinPopupWindow::OnPaint() {
 
 void TskSkinPopupWindow::Paint(HDC dc) {
   if (Width <= 0 || Height <= 0) return;
-  // One off-screen bitmap, copied to the window at once: no flicker.
-  PixelBuffer pixels(Width, Height);
-  if (PopupData) {
-    pixels = ComposePopupBackground(*picture_, *PopupData, Width, Height);
-    if (ItemData && ItemData->InActiveTransparent) background_ = pixels;
-  }
-  TDibSection dib(pixels);
+  // One off-screen bitmap, copied to the window at once: no flicker. The
+  // skinned background is composed once; scrolling repaints over it.
+  if (PopupData && (background_.Width != Width || background_.Height != Height))
+    background_ = ComposePopupBackground(*picture_, *PopupData, Width, Height);
+  TDibSection dib(PopupData ? background_ : PixelBuffer(Width, Height));
   if (!dib) return;
   UniqueMemoryDC mem(CreateCompatibleDC(dc));
   Selected bitmap(mem.Get(), dib.Handle());
@@ -866,10 +860,7 @@ PixelBuffer TskSkinPopupWindow::ScrollAreaFill(const TRect& r) const {
   if (!PopupData || !data) return {};
   if (ItemData && ItemData->InActiveTransparent && !background_.Empty()) {
     PixelBuffer out(r.Width(), r.Height());
-    for (int y = 0; y < out.Height; ++y)
-      for (int x = 0; x < out.Width; ++x)
-        if (r.Left + x < background_.Width && r.Top + y < background_.Height)
-          std::copy_n(background_.At(r.Left + x, r.Top + y), 3, out.At(x, y));
+    CopyPixels(background_, r, out, 0, 0);
     return out;
   }
   int index = data->GetIndex("menuitem");

@@ -113,7 +113,8 @@ class TskSkinPopupWindow {
   bool Skinned() const { return PopupData != nullptr; }
   bool EffectsEnabled() const;
   const PixelBuffer* ItemPicture() const { return itemPicture_; }
-  // The background kept for items drawn transparent, or null.
+  // The skinned window background once painted (items drawn transparent
+  // show it), or null.
   const PixelBuffer* Background() const { return background_.Empty() ? nullptr : &background_; }
   const std::vector<int>& ItemHeights() const { return itemHeights_; }
 

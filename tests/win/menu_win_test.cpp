@@ -83,7 +83,9 @@ class MenuTest : public ::testing::Test {
     }();
     (void)registered;
     const std::vector<std::uint8_t> skin = withSkin_ ? CalcSkinData() : std::vector<std::uint8_t>{};
-    if (withSkin_) ASSERT_FALSE(skin.empty()) << "no packed skin at " << NUMBROOK_BINARY_DIR "/skins/TCALCFORM.bin";
+    if (withSkin_) {
+      ASSERT_FALSE(skin.empty()) << "no packed skin at " << NUMBROOK_BINARY_DIR "/skins/TCALCFORM.bin";
+    }
     form_ = CreateWindowExW(0, L"TMenuTestForm", L"Menus", WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME, 200, 150, 400,
                             300, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(form_, nullptr);
