@@ -67,6 +67,8 @@ class CalcWindow::Impl {
   void CreatePad(HINSTANCE instance);
   void Wire();
   static Impl* From(HWND window) { return reinterpret_cast<Impl*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
+  // The form and the panel get this object as their creation parameter.
+  static Impl* Attach(HWND window, UINT message, LPARAM lParam);
 
   // Runs a handler; an exception escaping it goes to the standard error box
   // and the program carries on. Returns false when one did.
@@ -83,6 +85,9 @@ class CalcWindow::Impl {
   LRESULT OnPadKeyUp(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPadMouseMove(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPadSetCursor(UINT message, WPARAM wParam, LPARAM lParam);
+  // The services in use: the options' where given, else the real ones.
+  Dialogs& UsedDialogs() { return options_.services.dialogs ? *options_.services.dialogs : *dialogs_; }
+  Taskbar& UsedTaskbar() { return options_.services.taskbar ? *options_.services.taskbar : taskbar_; }
   LRESULT CallPad(UINT message, WPARAM wParam, LPARAM lParam) {
     return CallWindowProcW(padProc_, edit, message, wParam, lParam);
   }
@@ -176,8 +181,8 @@ void CalcWindow::Impl::Wire() {
   timer_ = std::make_unique<WinTimer>(form, kTimer1, kTimer1Interval);
   const CalcServices& s = options_.services;
   calc = std::make_unique<TCalcForm>(CalcHost{
-      *window_, *pad_, *timer_, s.registry ? *s.registry : registry_, s.dialogs ? *s.dialogs : *dialogs_,
-      s.clock ? *s.clock : clock_, s.taskbar ? *s.taskbar : taskbar_, s.locale ? *s.locale : locale_,
+      *window_, *pad_, *timer_, s.registry ? *s.registry : registry_, UsedDialogs(),
+      s.clock ? *s.clock : clock_, UsedTaskbar(), s.locale ? *s.locale : locale_,
       s.version ? *s.version : version_});
 }
 
@@ -199,9 +204,8 @@ bool CalcWindow::Impl::Guarded(Handler handler) {
   } catch (...) {
     text = "Unknown exception";
   }
-  Dialogs& dialogs = options_.services.dialogs ? *options_.services.dialogs : *dialogs_;
   try {
-    dialogs.ErrorBox(text);
+    UsedDialogs().ErrorBox(text);
   } catch (...) {
     // Nothing sensible is left to report to; the program carries on.
   }
@@ -210,19 +214,24 @@ bool CalcWindow::Impl::Guarded(Handler handler) {
 
 void CalcWindow::Impl::Start(int showCommand) {
   Guarded([&] { calc->FormCreate(); });
+  // No UpdateWindow here: FormShow moves the window and sets the pad's font,
+  // so a paint forced before it would only be thrown away.
   ShowWindow(form, showCommand);
-  UpdateWindow(form);
   Guarded([&] { calc->FormShow(); });
 }
 
 // --- Form ------------------------------------------------------------------
 
-LRESULT CALLBACK CalcWindow::Impl::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+CalcWindow::Impl* CalcWindow::Impl::Attach(HWND window, UINT message, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
-  Impl* self = From(window);
+  return From(window);
+}
+
+LRESULT CALLBACK CalcWindow::Impl::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Impl* self = Attach(window, message, lParam);
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
     case WM_SIZE:
@@ -262,8 +271,7 @@ void CalcWindow::Impl::OnClose() {
   if (!Guarded([&] { calc->FormClose(); })) {
     // A failed settings write must not keep the window open for good, nor
     // leave the taskbar hidden after full-screen mode.
-    Taskbar& taskbar = options_.services.taskbar ? *options_.services.taskbar : taskbar_;
-    Guarded([&] { taskbar.Show(); });
+    Guarded([&] { UsedTaskbar().Show(); });
   }
   DestroyWindow(form);
 }
@@ -277,11 +285,7 @@ void CalcWindow::Impl::OnDestroy() {
 // --- Panel1 ----------------------------------------------------------------
 
 LRESULT CALLBACK CalcWindow::Impl::PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  Impl* self = From(window);
+  Impl* self = Attach(window, message, lParam);
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
     case WM_SIZE:

@@ -19,9 +19,6 @@ std::wstring GbkToWide(const std::string& text);
 std::string WideToGbk(const wchar_t* text, std::size_t length);
 inline std::string WideToGbk(const std::wstring& text) { return WideToGbk(text.data(), text.size()); }
 
-// Bytes of the GBK character that begins with `lead`.
-inline std::size_t GbkCharBytes(unsigned char lead) { return lead >= 0x81 && lead <= 0xFE ? 2 : 1; }
-
 // A colour value as GDI takes it: system colours (0xFF0000nn) resolved,
 // the flag byte of any other value dropped.
 COLORREF ColorToRgb(Color color);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/GbkText.h"
 #include "platform/Gbk_win.h"
 
 namespace numbrook {
@@ -44,7 +45,8 @@ void WinPad::SetCaretPos(std::size_t pos) {
   const std::string gbk = WideToGbk(text.data(), span);
   std::size_t unit = 0, byte = 0;
   while (unit < span && byte < gbk.size()) {
-    const std::size_t width = GbkCharBytes(static_cast<unsigned char>(gbk[byte]));
+    // WideToGbk's output is whole characters: a lead byte always has its trail.
+    const std::size_t width = IsGbkLeadByte(static_cast<unsigned char>(gbk[byte])) ? 2 : 1;
     if (byte + width > pos) break;  // a position inside a character goes before it
     byte += width;
     ++unit;

@@ -892,15 +892,18 @@ def skin_ini(menu, ctrl):
             ("fullframe", "0"))
 
     def std_button(name, hint, command, row, restore=None):
+        """A caption button from its BUTTON_ROWS row; row None: the system-menu button."""
+        def rect(look):
+            return button_rect(row, look) if row else sysbutton_rect(look)
         pairs = [("hint", hint),
                  ("activepictureindex", str(PIC_BUTTONS)),
                  ("skinrectinapicture", "1"),
-                 ("skinrect", r4(button_rect(row, "normal"))),
-                 ("activeskinrect", r4(button_rect(row, "active"))),
-                 ("inactiveskinrect", r4(button_rect(row, "inactive"))),
+                 ("skinrect", r4(rect("normal"))),
+                 ("activeskinrect", r4(rect("active"))),
+                 ("inactiveskinrect", r4(rect("inactive"))),
                  ("morphing", "1"),
                  ("morphkind", "mkdefault"),
-                 ("downrect", r4(button_rect(row, "down"))),
+                 ("downrect", r4(rect("down"))),
                  ("disableskinrsect", "0,0,0,0"),
                  ("command", command)]
         if restore:
@@ -914,18 +917,7 @@ def skin_ini(menu, ctrl):
     std_button("maxbutton", "Maximize", "cmmaximize", "maximize", restore="restore")
     std_button("minbutton", "Minimize", "cmminimize", "minimize", restore="restore")
     std_button("rollupbutton", "RollUp", "cmrollup", "rollup", restore="rolldown")
-    section("sysmenubutton",
-            ("hint", "System menu"),
-            ("activepictureindex", str(PIC_BUTTONS)),
-            ("skinrectinapicture", "1"),
-            ("skinrect", r4(sysbutton_rect("normal"))),
-            ("activeskinrect", r4(sysbutton_rect("active"))),
-            ("inactiveskinrect", r4(sysbutton_rect("inactive"))),
-            ("morphing", "1"),
-            ("morphkind", "mkdefault"),
-            ("downrect", r4(sysbutton_rect("down"))),
-            ("disableskinrsect", "0,0,0,0"),
-            ("command", "cmsysmenu"))
+    std_button("sysmenubutton", "System menu", "cmsysmenu", None)
     std_button("traybutton", "MinimizeToTray", "cmminimizetotray", "tray")
 
     controls = [("button", "button"), ("panel", "panel"), ("checkbox", "checkradio"),

@@ -126,6 +126,19 @@ nbw_prefix() {
 
 nbw_probe() { wine "$nbw_probe_exe" "$@"; }
 
+# nbw_gtest NAME EXE: runs a GoogleTest program under Wine as one check; a
+# failure prints the log without its RUN/OK lines. A hung window test must
+# not hang the whole run.
+nbw_gtest() {
+  log="$nbw_work/$1.log"
+  if timeout 300 wine "$2" --gtest_color=no >"$log" 2>&1; then
+    nbw_check "$1: $(grep -E '^\[  PASSED  \]' "$log" | sed 's/^\[  PASSED  \] //')" ok ok
+  else
+    nbw_fail "$1 (exit $?):"
+    grep -v -E '^\[ +(RUN|OK) +\]' "$log" | head -80
+  fi
+}
+
 # Starts the calculator and waits for its window.
 nbw_start() {
   wine "$nbw_exe" >"$nbw_work/app-$nbw_loc.log" 2>&1 &

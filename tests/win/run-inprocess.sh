@@ -17,14 +17,6 @@ if [ -z "$programs" ]; then
   exit 1
 fi
 for exe in $programs; do
-  name=$(basename "$exe" .exe)
-  log="$nbw_work/$name.log"
-  # A hung window test must not hang the whole run.
-  if timeout 300 wine "$exe" --gtest_color=no >"$log" 2>&1; then
-    nbw_check "$name: $(grep -E '^\[  PASSED  \]' "$log" | sed 's/^\[  PASSED  \] //')" ok ok
-  else
-    nbw_fail "$name (exit $?):"
-    grep -v -E '^\[ +(RUN|OK) +\]' "$log" | head -80
-  fi
+  nbw_gtest "$(basename "$exe" .exe)" "$exe"
 done
 nbw_summary
