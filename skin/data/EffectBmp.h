@@ -12,12 +12,14 @@
 
 #include "skin/data/Bmp.h"
 #include "skin/data/PixelBuffer.h"
+#include "skin/data/SkinValues.h"
 
 namespace numbrook {
 
-// Inactive effects and morph kinds in the order of their description words.
-enum class TskInactiveEffect { ieBrightness, ieDarkness, ieGrayScale, ieNoise, ieSplitBlur, ieInvert };
-enum class TskMorphKind { mkDefault, mkGradient, mkLeftGradient, mkRightGradient, mkLeftSlide, mkRightSlide, mkPush };
+// The effects take the description's own values, so a loaded skin needs no
+// translation to drive them.
+using TskInactiveEffect = TInActiveEffect;
+using TskMorphKind = TMorphKind;
 
 // The program's one random-number generator: state := state * 134775813 + 1,
 // result = high 32 bits of state * range. The state is 0 at start-up.
