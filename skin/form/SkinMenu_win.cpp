@@ -138,14 +138,8 @@ TRect TskSkinMenu::TakeWorkArea() const {
 void TskSkinMenu::ShowMenu(HWND popupControl, TskSkinData* skinData, bool popupUp, TskMenuItem& parent,
                            const TRect& anchor, int firstIndex) {
   // Levels still open go without a close notice: the menu carries on.
-  while (!windows_.empty()) {
-    closing_.push_back(std::move(windows_.back()));
-    windows_.pop_back();
-    closing_.back()->Hide();
-  }
-  if (timerWindow_) PostMessageW(timerWindow_, kFreeClosedLevels, 0, 0);
-  StopHoverTimer();
-  waiting_ = nullptr;
+  DropLevelsFrom(0);
+  ClearWaitingItem();
   first_ = !visible_;
   popupControl_ = popupControl;
   workArea_ = TakeWorkArea();
@@ -206,8 +200,7 @@ void TskSkinMenu::ItemAction(TskSkinPopupWindow& window, TskSkinMenuItem& item, 
   const int level = IndexOf(window);
   if (level < 0) return;  // a level closed meanwhile
   if (!item.HasSubItems()) {
-    StopHoverTimer();
-    waiting_ = nullptr;
+    ClearWaitingItem();
     if (!click) {
       CloseFrom(level + 1);
       return;
@@ -230,8 +223,7 @@ void TskSkinMenu::ItemAction(TskSkinPopupWindow& window, TskSkinMenuItem& item, 
     return;
   }
   item.MenuItem.Click();  // lets the item prepare its sub-items
-  StopHoverTimer();
-  waiting_ = nullptr;
+  ClearWaitingItem();
   // A submenu of another item may still be open (keys moved away from it
   // onto an item with sub-items): the cascade must stay one chain.
   CloseFrom(level + 1);
@@ -245,23 +237,23 @@ void TskSkinMenu::ItemAction(TskSkinPopupWindow& window, TskSkinMenuItem& item, 
   OpenLevel(anchor, item.MenuItem, false, true, 0);
 }
 
-void TskSkinMenu::CloseFrom(int level) {
-  level = std::max(level, 0);
-  if (waiting_) {
-    const int w = IndexOf(waiting_->Window);
-    if (w < 0 || w >= level) {
-      StopHoverTimer();
-      waiting_ = nullptr;
-    }
-  }
-  bool closed = false;
+void TskSkinMenu::DropLevelsFrom(int level) {
+  if (static_cast<int>(windows_.size()) <= level) return;
   while (static_cast<int>(windows_.size()) > level) {
     closing_.push_back(std::move(windows_.back()));
     windows_.pop_back();
     closing_.back()->Hide();
-    closed = true;
   }
-  if (closed && timerWindow_) PostMessageW(timerWindow_, kFreeClosedLevels, 0, 0);
+  if (timerWindow_) PostMessageW(timerWindow_, kFreeClosedLevels, 0, 0);
+}
+
+void TskSkinMenu::CloseFrom(int level) {
+  level = std::max(level, 0);
+  if (waiting_) {
+    const int w = IndexOf(waiting_->Window);
+    if (w < 0 || w >= level) ClearWaitingItem();
+  }
+  DropLevelsFrom(level);
   if (level > 0 || !visible_) return;
   visible_ = false;
   StopHoverTimer();
@@ -279,8 +271,7 @@ void TskSkinMenu::CloseAll() {
   // menus on every move, size and activation change.
   if (!visible_ && windows_.empty()) return;
   CloseFrom(0);
-  StopHoverTimer();
-  waiting_ = nullptr;
+  ClearWaitingItem();
   Notify(form_, kSkinMenusClosed);
   HWND control = popupControl_;
   popupControl_ = nullptr;

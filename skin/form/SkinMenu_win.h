@@ -229,6 +229,9 @@ class TskSkinMenu {
   static LRESULT CALLBACK TimerWindowProc(HWND w, UINT message, WPARAM wParam, LPARAM lParam);
   void OnHoverTimer();
   void StartHoverTimer(TskSkinMenuItem& item);
+  // Hides the levels from `level` on, without any notice; their objects are
+  // freed once the current message is done.
+  void DropLevelsFrom(int level);
   void Notify(HWND target, UINT message);
   TRect TakeWorkArea() const;
 
