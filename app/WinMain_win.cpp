@@ -9,7 +9,7 @@
 #include "platform/Dialogs_win.h"
 
 // The runtime's default terminate handler demangles the type of the escaping
-// exception for a console nobody sees, and drags in 45 KB of demangler. Every
+// exception for a console nobody sees, and drags in 75 KB of demangler. Every
 // handler catches its exceptions, so this only runs on a real bug.
 namespace __gnu_cxx {
 void __verbose_terminate_handler() { std::abort(); }
