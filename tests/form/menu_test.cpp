@@ -419,6 +419,47 @@ TEST(MenuCompose, BackgroundKeepsTheCornersAndFillsTheItemsArea) {
   EXPECT_TRUE(PopupRegionRects(PixelBuffer(), popup, 12, 12, 40, 30).empty());
 }
 
+TEST(MenuCompose, ItemsAreaIsTiledOrStretchedByTheStretchType) {
+  // The 6x6 items area at (3, 3) of a 12x12 picture carries its own column in
+  // blue and its row in green; a 40x30 window has a 34x24 middle at (3, 3).
+  PixelBuffer picture(12, 12);
+  for (int y = 3; y < 9; ++y)
+    for (int x = 3; x < 9; ++x) {
+      picture.At(x, y)[0] = static_cast<uint8_t>(x - 3);
+      picture.At(x, y)[1] = static_cast<uint8_t>(y - 3);
+    }
+  TskDataSkinPopupWindow popup;
+  popup.LeftTopPoint = {3, 3};
+  popup.RightTopPoint = {9, 3};
+  popup.LeftBottomPoint = {3, 9};
+  popup.RightBottomPoint = {9, 9};
+  popup.ItemsRect = {3, 3, 9, 9};
+  struct Case {
+    const char* name;
+    bool stretch;
+    TStretchType type;
+    int mx, my;       // a point of the middle
+    int column, row;  // the items-area pixel it shows
+  };
+  const Case cases[] = {
+      {"tiled", false, stFull, 7, 13, 1, 1},
+      {"tiled, last cut tile", false, stFull, 33, 23, 3, 5},
+      {"full", true, stFull, 17, 12, 3, 3},
+      {"full, far corner", true, stFull, 33, 23, 5, 5},
+      {"columns stretched", true, stHorz, 7, 12, 1, 3},
+      {"rows stretched", true, stVert, 17, 13, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    popup.StretchEffect = c.stretch;
+    popup.StretchType = c.type;
+    const PixelBuffer bg = ComposePopupBackground(picture, popup, 40, 30);
+    ASSERT_EQ(bg.Width, 40);
+    EXPECT_EQ(bg.At(3 + c.mx, 3 + c.my)[0], c.column);
+    EXPECT_EQ(bg.At(3 + c.mx, 3 + c.my)[1], c.row);
+  }
+}
+
 TEST(MenuCompose, ItemImagesKeepTheirEndsAndMorph) {
   // Item picture 10x4: normal row block 0..2 (ends 50, middle 60), active 2..4 (ends 150, middle 160).
   PixelBuffer picture(10, 4);
