@@ -1,11 +1,10 @@
-#include <windows.h>
-
 #include "platform/GbkText.h"
+
+#include "platform/Gbk_win.h"
 
 namespace numbrook {
 namespace {
 
-constexpr UINT kCodePage = 936;
 const char kReplacement[] = "\xEF\xBF\xBD";
 
 }  // namespace
@@ -29,7 +28,7 @@ bool CodePointToGbk(char32_t codePoint, std::string& out) {
   BOOL usedDefault = FALSE;
   // No best-fit mapping: a character the code page lacks must fail, not turn
   // into a look-alike.
-  const int length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, wide, units, buffer,
+  const int length = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide, units, buffer,
                                          sizeof buffer, nullptr, &usedDefault);
   if (length <= 0 || usedDefault) return false;
   out.append(buffer, length);
@@ -48,7 +47,7 @@ std::string GbkToUtf8(const std::string& gbk) {
     }
     const std::size_t length = GbkUnitLength(gbk, pos);
     wchar_t wide[4];
-    const int count = MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, gbk.data() + pos,
+    const int count = MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, gbk.data() + pos,
                                           static_cast<int>(length), wide, 4);
     if (count != 1 || !AppendUtf8(wide[0], out)) out += kReplacement;
     pos += length;
