@@ -6,6 +6,7 @@
 
 #include "calc/CalcError.h"
 #include "calc/NumberText.h"
+#include "calc/Texts.h"
 #include "platform/GbkText.h"
 
 namespace numbrook {
@@ -45,7 +46,7 @@ void FindRegion(const std::string& text, std::size_t caret, std::size_t& begin, 
   begin = 0;
   std::size_t lineBreak = std::string::npos;
   for (std::size_t j = caret; j-- > 0;) {
-    if (j >= 1 && static_cast<unsigned char>(text[j - 1]) == 0xA1 && static_cast<unsigned char>(text[j]) == 0xCB) {
+    if (j >= 1 && text[j - 1] == texts::kCloseMark[0] && text[j] == texts::kCloseMark[1]) {
       begin = j + 1;
       return;
     }

@@ -5,7 +5,6 @@
 namespace numbrook::texts {
 
 const char kCloseMark[] = "\xA1\xCB";  // ∷
-const char kBracketMark[] = "\xA1\xE0";  // ∴
 const char kExpressionInvalid[] = "\xB1\xED\xB4\xEF\xCA\xBD\xB7\xC7\xB7\xA8\xA3\xA1\xA1\xCB";  // 表达式非法！∷
 const char kBracketError[] = "\xB1\xED\xB4\xEF\xCA\xBD\xB7\xC7\xB7\xA8\xA3\xA1\xA1\xE0";  // 表达式非法！∴
 const char kUnsupported[] =

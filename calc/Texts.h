@@ -4,7 +4,6 @@
 namespace numbrook::texts {
 
 extern const char kCloseMark[];          // ∷
-extern const char kBracketMark[];        // ∴
 extern const char kExpressionInvalid[];  // 表达式非法！∷
 extern const char kBracketError[];       // 表达式非法！∴
 extern const char kUnsupported[];        // 表达式非法或者系统不支持！∷
