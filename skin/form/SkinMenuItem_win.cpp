@@ -116,7 +116,7 @@ bool TskSkinMenuItem::Animates() const {
 bool TskSkinMenuItem::Morphs() const { return Data && Picture && Window.EffectsEnabled() && Data->Morphing; }
 
 bool TskSkinMenuItem::MorphRunning() const {
-  return ((Active || SubMenuOpen) && MorphFactor < 1) || (!(Active || SubMenuOpen) && MorphFactor > 0);
+  return Active || SubMenuOpen ? MorphFactor < 1 : MorphFactor > 0;
 }
 
 void TskSkinMenuItem::Changed() {

@@ -41,13 +41,12 @@ struct MenuFont {
 class TskSkinMenuItem {
  public:
   TskSkinMenuItem(TskSkinPopupWindow& window, TskMenuItem& item, const TskDataSkinMenuItem* data);
-  virtual ~TskSkinMenuItem() = default;
   TskSkinMenuItem(const TskSkinMenuItem&) = delete;
   TskSkinMenuItem& operator=(const TskSkinMenuItem&) = delete;
 
   // The morph has a step left: towards the active look while highlighted or
   // with its submenu open, towards the normal look otherwise.
-  virtual bool MorphRunning() const;
+  bool MorphRunning() const;
 
   void Enter(bool keyboard);
   void Leave();
