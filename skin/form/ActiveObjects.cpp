@@ -17,18 +17,6 @@ const PixelBuffer* PictureAt(const FramePictures& p, int32_t index) {
   return b.Empty() ? nullptr : &b;
 }
 
-void Fill(PixelBuffer& b, const TRect& r, TColor c) {
-  const int x0 = std::max(0, r.Left), x1 = std::min(b.Width, r.Right);
-  const int y0 = std::max(0, r.Top), y1 = std::min(b.Height, r.Bottom);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      std::uint8_t* px = b.At(x, y);
-      px[0] = static_cast<std::uint8_t>(c >> 16);
-      px[1] = static_cast<std::uint8_t>(c >> 8);
-      px[2] = static_cast<std::uint8_t>(c);
-    }
-}
-
 PixelBuffer Cut(const PixelBuffer* src, const TRect& from) {
   PixelBuffer out(from.Width(), from.Height());
   if (src && !out.Empty()) CopyPixels(*src, from, out, 0, 0);
@@ -36,6 +24,13 @@ PixelBuffer Cut(const PixelBuffer* src, const TRect& from) {
 }
 
 TskInactiveEffect EffectOf(TInActiveEffect e) { return static_cast<TskInactiveEffect>(e); }
+
+// A maximise, minimise or roll-up button shows its restore look while the
+// window is in that state.
+bool CommandInRestoreState(TStdCommand command, const ObjectPaintState& s) {
+  return (command == cmMaximize && s.maximized) || (command == cmMinimize && s.minimized) ||
+         (command == cmRollUp && s.rolledUp);
+}
 
 }  // namespace
 
@@ -285,11 +280,7 @@ TskSkinStdButtonObject::TskSkinStdButtonObject(ActiveObjectHost& parent, std::st
   ActiveSkinRect = {0, 0, 1, 1};
 }
 
-bool TskSkinStdButtonObject::InRestoreState() const {
-  const ObjectPaintState& s = State();
-  return (FCommand == cmMaximize && s.maximized) || (FCommand == cmMinimize && s.minimized) ||
-         (FCommand == cmRollUp && s.rolledUp);
-}
+bool TskSkinStdButtonObject::InRestoreState() const { return CommandInRestoreState(FCommand, State()); }
 
 void TskSkinStdButtonObject::Draw(PixelBuffer& target, TPoint origin, bool drawAlways) {
   const ObjectPaintState& s = State();
@@ -348,10 +339,10 @@ void TskSkinStdButtonObject::DrawBuiltIn(PixelBuffer& target, TPoint origin) con
   const TRect r{ObjectRect.Left - origin.X, ObjectRect.Top - origin.Y, ObjectRect.Right - origin.X,
                 ObjectRect.Bottom - origin.Y};
   const bool pressed = Down && MouseIn;
-  Fill(target, r, s.colors(skSystemColor(15)));
+  FillPixels(target, r, s.colors(skSystemColor(15)));
   if (MouseIn) {
-    Fill(target, r, 8388608);
-    Fill(target, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, pressed ? 11899781 : 13811126);
+    FillPixels(target, r, 8388608);
+    FillPixels(target, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, pressed ? 11899781 : 13811126);
   }
   const Glyph* glyph = &kCloseGlyph;
   switch (FCommand) {
@@ -367,7 +358,7 @@ void TskSkinStdButtonObject::DrawBuiltIn(PixelBuffer& target, TPoint origin) con
   const TColor ink = s.colors(skSystemColor(Enabled ? 18 : 16));
   for (int y = 0; y < 9; ++y)
     for (int x = 0; x < 9; ++x)
-      if ((*glyph)[y][x] == 'x') Fill(target, {gx + x, gy + y, gx + x + 1, gy + y + 1}, ink);
+      if ((*glyph)[y][x] == 'x') FillPixels(target, {gx + x, gy + y, gx + x + 1, gy + y + 1}, ink);
 }
 
 void TskSkinStdButtonObject::MouseDown(int, int, int button) {
@@ -435,7 +426,7 @@ TRect TskSkinCaptionObject::EffectiveTextRect() const {
   return e;
 }
 
-void TskSkinCaptionObject::SetFont(bool active) {
+void TskSkinCaptionObject::SetFont() {
   const ObjectPaintState& s = State();
   if (!s.text) return;
   CaptionFont f;
@@ -443,7 +434,6 @@ void TskSkinCaptionObject::SetFont(bool active) {
   f.height = Data.FontHeight;
   f.style = Data.FontStyle;
   f.charSet = s.resourceCharSet >= 0 ? s.resourceCharSet : s.defaultCaptionFont.charSet;
-  (void)active;
   s.text->SetFont(f);
 }
 
@@ -451,7 +441,7 @@ void TskSkinCaptionObject::DrawCaptionText(PixelBuffer& target, int x0, int y0, 
   const ObjectPaintState& s = State();
   const TRect e = EffectiveTextRect();
   if (!s.text || s.caption.empty() || e.IsEmpty()) return;
-  SetFont(active);
+  SetFont();
   CaptionTextPainter& painter = *s.text;
   const std::u16string text =
       FitCaptionText(s.caption, e.Width(), [&painter](const std::u16string& t) { return painter.Measure(t).X; });
@@ -553,11 +543,7 @@ TskSkinAnimateObject::TskSkinAnimateObject(ActiveObjectHost& parent, const TskDa
                                            const FramePictures& pictures)
     : TskActiveSkinObject(parent, data, pictures), Data(data) {}
 
-bool TskSkinAnimateObject::InRestoreState() const {
-  const ObjectPaintState& s = State();
-  return (Data.Command == cmMaximize && s.maximized) || (Data.Command == cmMinimize && s.minimized) ||
-         (Data.Command == cmRollUp && s.rolledUp);
-}
+bool TskSkinAnimateObject::InRestoreState() const { return CommandInRestoreState(Data.Command, State()); }
 
 TRect TskSkinAnimateObject::FrameRect(int frame) const {
   TRect r = InRestoreState() && !Data.RestoreRect.IsEmpty() ? Data.RestoreRect : SkinRect;
@@ -723,8 +709,6 @@ std::vector<FrameObjectBox> ObjectBoxes(const SkinObjectList& objects) {
     b.kind = o->Kind();
     b.command = o->Command();
     b.skinRectInAPicture = o->SkinRectInAPicture;
-    b.buttonStyle = o->ButtonStyle();
-    b.enabled = o->Enabled;
     b.visible = o->Visible;
     b.skinRect = o->SkinRect;
     b.objectRect = o->ObjectRect;

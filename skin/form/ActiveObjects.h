@@ -221,7 +221,7 @@ class TskSkinCaptionObject : public TskActiveSkinObject {
 
  private:
   PixelBuffer Look(const PixelBuffer* src, const TRect& from, bool textActive);
-  void SetFont(bool active);
+  void SetFont();
 };
 
 class TskSkinAnimateObject : public TskActiveSkinObject {

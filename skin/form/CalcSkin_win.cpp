@@ -4,6 +4,7 @@
 
 #include "skin/data/FormData.h"
 #include "skin/data/SkinData.h"
+#include "skin/data/SkinData_win.h"
 #include "skin/data/StoredSkin.h"
 #include "skin/form/SkinForm_win.h"
 
@@ -11,34 +12,22 @@ namespace numbrook {
 namespace {
 
 // Skin-change notices go to every window of this thread that wears a
-// skinned frame, the sender's own form first, each handled before the next.
-class FormsNotifier : public TskSkinDataNotifier {
- public:
-  explicit FormsNotifier(HWND owner) : owner_(owner) {}
-  void SendSkinDataMessage(TskSkinData& sender, uint32_t message) override {
-    const WPARAM w = reinterpret_cast<WPARAM>(&sender);
-    if (IsWindow(owner_)) SendMessageW(owner_, message, w, skSkinDataMessageParam);
-    Args args{owner_, message, w};
-    EnumThreadWindows(GetCurrentThreadId(), &FormsNotifier::Others, reinterpret_cast<LPARAM>(&args));
-  }
+// skinned frame, the sender's own form first.
+BOOL CALLBACK CollectSkinnedForm(HWND hwnd, LPARAM list) {
+  if (TskSkinForm::FromWindow(hwnd)) reinterpret_cast<std::vector<void*>*>(list)->push_back(hwnd);
+  return TRUE;
+}
 
- private:
-  struct Args {
-    HWND owner;
-    UINT message;
-    WPARAM w;
-  };
-  static BOOL CALLBACK Others(HWND hwnd, LPARAM p) {
-    auto* a = reinterpret_cast<Args*>(p);
-    if (hwnd != a->owner && TskSkinForm::FromWindow(hwnd)) SendMessageW(hwnd, a->message, a->w, skSkinDataMessageParam);
-    return TRUE;
-  }
-  HWND owner_;
-};
+std::vector<void*> SkinnedFormsOfThread() {
+  std::vector<void*> forms;
+  EnumThreadWindows(GetCurrentThreadId(), &CollectSkinnedForm, reinterpret_cast<LPARAM>(&forms));
+  return forms;
+}
 
 struct CalcSkinComponents : TskSkinForm::Companion {
-  explicit CalcSkinComponents(HWND form) : notifier(form) {}
-  FormsNotifier notifier;
+  explicit CalcSkinComponents(HWND form)
+      : notifier([form]() -> void* { return IsWindow(form) ? form : nullptr; }, SkinnedFormsOfThread) {}
+  TskFormWindowsNotifier notifier;
   TskCompressedStoredSkin Mosphere;
   TskSkinData skSkinData1;
 };

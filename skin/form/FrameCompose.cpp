@@ -8,18 +8,7 @@
 namespace numbrook {
 namespace {
 
-void SetPixel(PixelBuffer& b, int x, int y, TColor c) {
-  if (x < 0 || y < 0 || x >= b.Width || y >= b.Height) return;
-  std::uint8_t* px = b.At(x, y);
-  px[0] = static_cast<std::uint8_t>(c >> 16);
-  px[1] = static_cast<std::uint8_t>(c >> 8);
-  px[2] = static_cast<std::uint8_t>(c);
-}
-
-void FillRect(PixelBuffer& b, const TRect& r, TColor c) {
-  for (int y = std::max(0, r.Top); y < std::min(b.Height, r.Bottom); ++y)
-    for (int x = std::max(0, r.Left); x < std::min(b.Width, r.Right); ++x) SetPixel(b, x, y, c);
-}
+void SetPixel(PixelBuffer& b, int x, int y, TColor c) { FillPixels(b, {x, y, x + 1, y + 1}, c); }
 
 // A window pixel of the built-in frame, routed to the band that holds it.
 struct DefaultBands {
@@ -77,11 +66,11 @@ PixelBuffer ComposeDefaultCaption(int width, const TRect& area, SkinObjectList& 
   PixelBuffer cap(width - 6, ch);
   if (cap.Empty()) return cap;
   const TColor face = state.colors(skSystemColor(15));
-  FillRect(cap, {0, 0, cap.Width, cap.Height}, face);
+  FillPixels(cap, {0, 0, cap.Width, cap.Height}, face);
   if (ch - 4 > 1) {
     for (int y = 2; y <= ch - 4; ++y) {
       const TColor c = state.colors(skSystemColor((y - 2) % 2 == 0 ? 20 : 16));
-      for (int x = area.Left + 2 - 3; x < area.Right - 6 - 3; ++x) SetPixel(cap, x, y, c);
+      FillPixels(cap, {area.Left + 2 - 3, y, area.Right - 6 - 3, y + 1}, c);
     }
   }
   if (state.text && !state.caption.empty()) {
@@ -92,7 +81,7 @@ PixelBuffer ComposeDefaultCaption(int width, const TRect& area, SkinObjectList& 
     const TPoint size = painter.Measure(text);
     const int x = area.Left - 3 + area.Width() / 2 - (size.X + 5) / 2;
     const int y = ch / 2 - size.Y / 2;
-    FillRect(cap, {x - 2, y - 2, x + size.X + 2, y + size.Y + 2}, face);
+    FillPixels(cap, {x - 2, y - 2, x + size.X + 2, y + size.Y + 2}, face);
     painter.Draw(cap, x, y, text, state.colors(textColor));
   }
   for (auto& b : buttons)

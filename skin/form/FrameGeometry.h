@@ -23,6 +23,9 @@ struct FrameSkin {
   int RightBand() const { return pictureWidth - clientRect.Right; }
 };
 
+// A rectangle holds its left and top edges, not its right and bottom ones.
+inline bool InRect(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
+
 struct FrameGeometry {
   int width = 0, height = 0;  // the window's outer size
   TPoint FrameLTPoint, FrameRTPoint, FrameLBPoint, FrameRBPoint;

@@ -3,8 +3,6 @@
 namespace numbrook {
 namespace {
 
-bool Holds(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
-
 bool Black(const PixelBuffer& b, int x, int y) {
   if (x < 0 || y < 0 || x >= b.Width || y >= b.Height) return false;
   const std::uint8_t* px = b.At(x, y);
@@ -15,7 +13,7 @@ bool Black(const PixelBuffer& b, int x, int y) {
 // strip that covers the point.
 bool InShape(TPoint q, const FrameGeometry& g, const FrameStrips& m) {
   const TRect& mr = g.FrameMaskRect;
-  if (Holds(mr, q)) return true;
+  if (InRect(mr, q)) return true;
   if (q.Y < mr.Top) return Black(m.top, q.X, q.Y);
   if (q.Y >= mr.Bottom) return Black(m.bottom, q.X, q.Y - mr.Bottom);
   if (q.X < mr.Left) return Black(m.left, q.X, q.Y - mr.Top);
@@ -24,7 +22,7 @@ bool InShape(TPoint q, const FrameGeometry& g, const FrameStrips& m) {
 
 bool OnCaption(TPoint p, const std::vector<FrameObjectBox>& objects) {
   for (const FrameObjectBox& o : objects)
-    if (o.kind == FrameObjectKind::Caption && Holds(o.objectRect, p)) return true;
+    if (o.kind == FrameObjectKind::Caption && InRect(o.objectRect, p)) return true;
   return false;
 }
 
@@ -33,10 +31,10 @@ bool NearEdge(TPoint p, const FrameGeometry& g, int bw, const FrameStrips* mask)
   const TRect window{0, 0, g.width, g.height};
   if (!mask) {
     for (TPoint q : probes)
-      if (!Holds(window, q)) return true;
+      if (!InRect(window, q)) return true;
     return false;
   }
-  if (Holds(g.FrameMaskRect, p)) return false;
+  if (InRect(g.FrameMaskRect, p)) return false;
   for (TPoint q : probes)
     if (!InShape(q, g, *mask)) return true;
   return false;
@@ -48,10 +46,10 @@ int HitTestFrame(TPoint p, const FrameSkin&, const FrameGeometry& g, int bw,
                  const std::vector<FrameObjectBox>& objects, const FrameStrips* mask, const FrameState& st) {
   const TRect& cr = g.FrameClientRect;
   if (!st.rolledUp && !st.minimized) {
-    if (st.hotObject >= 0 && !OnCaption(p, objects) && !Holds(cr, p) && !st.inSizeMove) return kHtObject;
+    if (st.hotObject >= 0 && !OnCaption(p, objects) && !InRect(cr, p) && !st.inSizeMove) return kHtObject;
     if (!st.maximized && st.resizable) {
       if (!NearEdge(p, g, bw, mask)) {
-        if (Holds(cr, p)) return kHtClient;
+        if (InRect(cr, p)) return kHtClient;
         return OnCaption(p, objects) ? kHtCaption : kHtObject;
       }
       const TPoint lt = g.HitTestLT, rt = g.HitTestRT, lb = g.HitTestLB, rb = g.HitTestRB;
@@ -59,12 +57,12 @@ int HitTestFrame(TPoint p, const FrameSkin&, const FrameGeometry& g, int bw,
       if (p.X >= rt.X && p.Y <= rt.Y) return kHtTopRight;
       if (p.X <= lb.X && p.Y >= lb.Y) return kHtBottomLeft;
       if (p.X >= rb.X && p.Y >= rb.Y) return kHtBottomRight;
-      if (Holds({lt.X, 0, rt.X, cr.Top}, p)) return kHtTop;
-      if (Holds({lb.X, cr.Bottom, rb.X, g.height}, p)) return kHtBottom;
-      if (Holds({0, lt.Y, cr.Left, lb.Y}, p)) return kHtLeft;
-      if (Holds({cr.Right, rt.Y, g.width, rb.Y}, p)) return kHtRight;
+      if (InRect({lt.X, 0, rt.X, cr.Top}, p)) return kHtTop;
+      if (InRect({lb.X, cr.Bottom, rb.X, g.height}, p)) return kHtBottom;
+      if (InRect({0, lt.Y, cr.Left, lb.Y}, p)) return kHtLeft;
+      if (InRect({cr.Right, rt.Y, g.width, rb.Y}, p)) return kHtRight;
     }
-    if (Holds(cr, p)) return kHtClient;
+    if (InRect(cr, p)) return kHtClient;
   }
   return OnCaption(p, objects) ? kHtCaption : kHtObject;
 }
@@ -83,8 +81,8 @@ int HitTestDefaultFrame(TPoint p, int w, int h, const TRect& captionArea, int ca
     if (x >= w - 2) return kHtRight;
     if (y >= h - 2) return kHtBottom;
   }
-  if (Holds({captionArea.Left, 3, captionArea.Right, captionHeight}, p)) return kHtCaption;
-  if (Holds({3, captionHeight + 3, w - 3, h - 3}, p)) return kHtClient;
+  if (InRect({captionArea.Left, 3, captionArea.Right, captionHeight}, p)) return kHtCaption;
+  if (InRect({3, captionHeight + 3, w - 3, h - 3}, p)) return kHtClient;
   return kHtObject;
 }
 

@@ -3,11 +3,6 @@
 namespace numbrook {
 namespace {
 
-bool InArea(const TRect& area, int x, int y) {
-  // An area holds its left and top edges, not its right and bottom ones.
-  return x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom;
-}
-
 TRect Offset(TRect r, int dx, int dy) {
   r.Left += dx;
   r.Right += dx;
@@ -58,9 +53,9 @@ TRect AnchorSkinRect(const TRect& s, const FrameSkin& skin, const FrameGeometry&
   const TRect rt{skin.rightTop.X, 0, skin.pictureWidth, skin.rightTop.Y};
   const TRect lb{0, skin.leftBottom.Y, skin.leftBottom.X, skin.pictureHeight};
   const TRect rb{skin.rightBottom.X, skin.rightBottom.Y, skin.pictureWidth, skin.pictureHeight};
-  auto whole = [&](const TRect& a) { return InArea(a, s.Left, s.Top) && InArea(a, s.Right, s.Bottom); };
-  auto from = [&](const TRect& a) { return InArea(a, s.Left, s.Top); };
-  auto to = [&](const TRect& a) { return InArea(a, s.Right, s.Bottom); };
+  auto whole = [&](const TRect& a) { return InRect(a, {s.Left, s.Top}) && InRect(a, {s.Right, s.Bottom}); };
+  auto from = [&](const TRect& a) { return InRect(a, {s.Left, s.Top}); };
+  auto to = [&](const TRect& a) { return InRect(a, {s.Right, s.Bottom}); };
   TRect r = s;
   if (whole(lt)) return r;
   if (whole(rt)) return Offset(r, dx, 0);

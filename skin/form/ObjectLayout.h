@@ -15,8 +15,7 @@ struct FrameObjectBox {
   FrameObjectKind kind = FrameObjectKind::User;
   TStdCommand command = cmDefault;
   bool skinRectInAPicture = false;
-  bool buttonStyle = true;  // animated objects only: act as a button
-  bool enabled = true, visible = true;
+  bool visible = true;
   TRect skinRect;
   TRect objectRect;
 };

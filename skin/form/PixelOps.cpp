@@ -22,6 +22,15 @@ void CopyPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, int
     std::memcpy(dst.At(x, y + row), src.At(sx, sy + row), static_cast<std::size_t>(w) * 3);
 }
 
+void FillPixels(PixelBuffer& dst, const TRect& r, TColor color) {
+  const std::uint8_t bgr[3] = {static_cast<std::uint8_t>(color >> 16), static_cast<std::uint8_t>(color >> 8),
+                               static_cast<std::uint8_t>(color)};
+  const int x0 = std::max(0, r.Left), x1 = std::min(dst.Width, r.Right);
+  const int y0 = std::max(0, r.Top), y1 = std::min(dst.Height, r.Bottom);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) std::memcpy(dst.At(x, y), bgr, 3);
+}
+
 void StretchPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, const TRect& to) {
   const int sw = from.Width(), sh = from.Height(), dw = to.Width(), dh = to.Height();
   if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;

@@ -7,6 +7,8 @@ namespace numbrook {
 
 // Copies `from` of `src` with its top-left at (x, y) of `dst`.
 void CopyPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, int x, int y);
+// Paints `r` of `dst`, clipped to it, with colour 0x00BBGGRR.
+void FillPixels(PixelBuffer& dst, const TRect& r, TColor color);
 // Scales `from` of `src` onto `to` of `dst` (nearest source pixel, as a
 // colour-on-colour stretch does).
 void StretchPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, const TRect& to);

@@ -24,7 +24,6 @@ constexpr UINT_PTR kHoverTimer = 0x4E42, kMorphTimer = 0x4E43, kAnimationTimer =
 constexpr UINT kMenusClosedMessage = 1228;
 constexpr UINT kStretchChildMessage = 1284;
 
-bool Holds(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
 TRect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 TPoint SmallIconSize() {
@@ -350,12 +349,12 @@ void TskSkinForm::RepaintObject(TskActiveSkinObject& o) {
   // What the last paint put behind the object: buttons cover their box, a
   // caption's text lands on its band as in a full paint.
   const bool bottom = skinLoaded_ && r.Bottom > geometry_.FrameClientRect.Top;
-  const PixelBuffer& band = bottom ? lastBands_.bottom : lastBands_.top;
+  PixelBuffer& band = bottom ? lastBands_.bottom : lastBands_.top;
   const int oy = bottom ? geometry_.FrameClientRect.Bottom : 0;
   CopyPixels(band, {r.Left, r.Top - oy, r.Right, r.Bottom - oy}, box, 0, 0);
   RefreshPaintState();
   o.Draw(box, {r.Left, r.Top}, true);
-  CopyPixels(box, {0, 0, box.Width, box.Height}, bottom ? lastBands_.bottom : lastBands_.top, r.Left, r.Top - oy);
+  CopyPixels(box, {0, 0, box.Width, box.Height}, band, r.Left, r.Top - oy);
   WindowDC dc(form_);
   if (dc.Get()) BlitPixels(dc.Get(), r.Left, r.Top, box);
 }
@@ -691,7 +690,7 @@ void TskSkinForm::TrackHotObject(TPoint p, bool track) {
   if (track) {
     for (std::size_t i = 0; i < list.size(); ++i) {
       const TskActiveSkinObject& o = *list[i];
-      if (o.Enabled && o.Visible && Holds(o.ObjectRect, p)) {
+      if (o.Enabled && o.Visible && InRect(o.ObjectRect, p)) {
         next = static_cast<int>(i);
         break;
       }
@@ -720,7 +719,7 @@ void TskSkinForm::OnHoverTick() {
   const TPoint p{cursor.x - r.left, cursor.y - r.top};
   const TRect client = skinLoaded_ ? geometry_.FrameClientRect
                                    : TRect{3, kDefaultCaptionHeight + 3, frameSize_.X - 3, frameSize_.Y - 3};
-  if (!Holds(client, p))
+  if (!InRect(client, p))
     TrackHotObject(p, true);
   else if (hot_ >= 0)
     TrackHotObject(p, false);
