@@ -236,6 +236,13 @@ void TskSkinForm::LayoutSkinObjects() {
   TakeObjectRects(objects_, boxes);
 }
 
+void TskSkinForm::LayoutDefaultFrame() {
+  std::vector<FrameObjectBox> boxes = ObjectBoxes(defaultButtons_);
+  defaultCaptionArea_ = LayoutDefaultButtons(boxes, frameSize_.X, kDefaultButtonSize, kDefaultCaptionHeight, showIcon_,
+                                             SmallIconSize());
+  TakeObjectRects(defaultButtons_, boxes);
+}
+
 void TskSkinForm::RefreshPaintState() {
   ObjectPaintState& s = paintState_;
   s.skinLoaded = skinLoaded_;
@@ -321,9 +328,7 @@ void TskSkinForm::PaintDefaultFrame(HDC dc) {
   }
   RefreshFrameSize();
   const int w = frameSize_.X, h = frameSize_.Y;
-  std::vector<FrameObjectBox> boxes = ObjectBoxes(defaultButtons_);
-  defaultCaptionArea_ = LayoutDefaultButtons(boxes, w, kDefaultButtonSize, kDefaultCaptionHeight, showIcon_, SmallIconSize());
-  TakeObjectRects(defaultButtons_, boxes);
+  LayoutDefaultFrame();
   RefreshPaintState();
   const PixelBuffer caption =
       ComposeDefaultCaption(w, defaultCaptionArea_, defaultButtons_, paintState_, active_ ? DefCaptionFont : DefInActiveCaptionFont,
@@ -648,12 +653,7 @@ FrameState TskSkinForm::HitState() const {
 int TskSkinForm::HitTest(TPoint p) {
   if (!skinLoaded_) {
     RefreshFrameSize();
-    if (!defaultButtons_.empty()) {
-      std::vector<FrameObjectBox> boxes = ObjectBoxes(defaultButtons_);
-      defaultCaptionArea_ = LayoutDefaultButtons(boxes, frameSize_.X, kDefaultButtonSize, kDefaultCaptionHeight,
-                                                 showIcon_, SmallIconSize());
-      TakeObjectRects(defaultButtons_, boxes);
-    }
+    if (!defaultButtons_.empty()) LayoutDefaultFrame();
     return HitTestDefaultFrame(p, frameSize_.X, frameSize_.Y, defaultCaptionArea_, kDefaultCaptionHeight, HitState());
   }
   return HitTestFrame(p, skin_, geometry_, skinData_->BorderWidth, ObjectBoxes(objects_),

@@ -168,6 +168,8 @@ class TskSkinForm : public ActiveObjectHost {
   // Frame work
   void ComputeFrameGeometry();
   void LayoutSkinObjects();
+  // The built-in frame's buttons and caption area for the current width.
+  void LayoutDefaultFrame();
   void BuildWindowRegion();
   void PaintDefaultFrame(HDC dc);
   void PaintClientBackground(HDC dc);
