@@ -23,8 +23,6 @@ PixelBuffer Cut(const PixelBuffer* src, const TRect& from) {
   return out;
 }
 
-TskInactiveEffect EffectOf(TInActiveEffect e) { return static_cast<TskInactiveEffect>(e); }
-
 // A maximise, minimise or roll-up button shows its restore look while the
 // window is in that state.
 bool CommandInRestoreState(TStdCommand command, const ObjectPaintState& s) {
@@ -131,7 +129,7 @@ void TskActiveSkinObject::DrawMorph(const PixelBuffer* normalSrc, const TRect& n
                                     PixelBuffer& target, TPoint origin) const {
   TskEffectBmp a(Cut(normalSrc, normal));
   const TskEffectBmp b(Cut(ActivePicture, active));
-  a.Morph(static_cast<TskMorphKind>(MorphKind), b, MorphFactor);
+  a.Morph(MorphKind, b, MorphFactor);
   CopyPixels(a.Pixels(), {0, 0, a.Width(), a.Height()}, target, ObjectRect.Left - origin.X,
              ObjectRect.Top - origin.Y);
 }
@@ -493,7 +491,7 @@ void TskSkinCaptionObject::Draw(PixelBuffer& target, TPoint origin, bool) {
   if (!s.skinLoaded) return;
   const TPoint at{ObjectRect.Left - origin.X, ObjectRect.Top - origin.Y};
   auto put = [&](TskEffectBmp& look, bool inactiveEffect) {
-    if (inactiveEffect && s.autoRenderingInactiveImage) look.ApplyInactiveEffect(EffectOf(s.inactiveEffect));
+    if (inactiveEffect && s.autoRenderingInactiveImage) look.ApplyInactiveEffect(s.inactiveEffect);
     CopyPixels(look.Pixels(), {0, 0, look.Width(), look.Height()}, target, at.X, at.Y);
   };
   const bool animating = CaptionFrame >= 1 && CaptionFrame <= Data.FrameCount && HasAnimation();
@@ -514,7 +512,7 @@ void TskSkinCaptionObject::Draw(PixelBuffer& target, TPoint origin, bool) {
   } else if (MorphInEffect() && MorphFactor > 0 && MorphFactor < 1) {
     TskEffectBmp normal(Look(Picture, SkinRect, false));
     const TskEffectBmp active(Look(ActivePicture, ActiveSkinRect, true));
-    normal.Morph(static_cast<TskMorphKind>(MorphKind), active, MorphFactor);
+    normal.Morph(MorphKind, active, MorphFactor);
     put(normal, !Active);
   } else if (ActiveSkinRect.IsEmpty() || (!Active && !Morphing && !Data.StretchEffect && !HasAnimation())) {
     DrawCaptionText(target, at.X, at.Y, Active);

@@ -66,18 +66,6 @@ PixelBuffer ComposeItemImage(const PixelBuffer& picture, const TRect& from, int 
   return out;
 }
 
-TskMorphKind ToEffectMorph(TMorphKind k) {
-  switch (k) {
-    case mkGradient: return TskMorphKind::mkGradient;
-    case mkLeftGradient: return TskMorphKind::mkLeftGradient;
-    case mkRightGradient: return TskMorphKind::mkRightGradient;
-    case mkLeftSlide: return TskMorphKind::mkLeftSlide;
-    case mkRightSlide: return TskMorphKind::mkRightSlide;
-    case mkPush: return TskMorphKind::mkPush;
-    default: return TskMorphKind::mkDefault;
-  }
-}
-
 namespace {
 
 PixelBuffer NormalLook(const PixelBuffer& picture, const TskDataSkinMenuItem& d, int w, int h,
@@ -108,7 +96,7 @@ PixelBuffer ComposeMenuItem(const PixelBuffer& picture, const TskDataSkinMenuIte
   if (effects && d.Morphing && look.morph > 0 && look.morph < 1) {
     TskEffectBmp normal(NormalLook(picture, d, w, h, look));
     const TskEffectBmp active(ActiveLook(picture, d, w, h));
-    normal.Morph(ToEffectMorph(d.MorphKind), active, look.morph);
+    normal.Morph(d.MorphKind, active, look.morph);
     return normal.Pixels();
   }
   return look.active ? ActiveLook(picture, d, w, h) : NormalLook(picture, d, w, h, look);

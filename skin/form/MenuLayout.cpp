@@ -4,12 +4,9 @@
 #include <cmath>
 #include <numeric>
 
+#include "skin/form/FrameGeometry.h"
+
 namespace numbrook {
-namespace {
-
-bool Holds(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
-
-}  // namespace
 
 MenuLevelSize SizeMenuLevel(const MenuLevelInput& in) {
   MenuLevelSize out;
@@ -145,7 +142,7 @@ int ScrollToShow(const std::vector<int>& heights, const TRect& area, int firstVi
 
 int MenuItemAt(const MenuSlice& slice, TPoint p) {
   for (size_t i = 0; i < slice.rects.size(); ++i)
-    if (slice.shown[i] && Holds(slice.rects[i], p)) return static_cast<int>(i);
+    if (slice.shown[i] && InRect(slice.rects[i], p)) return static_cast<int>(i);
   return -1;
 }
 
@@ -155,8 +152,8 @@ MenuScrollAreas ScrollAreasOf(const TRect& area) {
 
 int ScrollDirectionAt(const TRect& area, TPoint p, bool itemsAbove, bool itemsBelow) {
   const MenuScrollAreas a = ScrollAreasOf(area);
-  if (Holds(a.top, p) && itemsAbove) return 1;
-  if (Holds(a.bottom, p) && itemsBelow) return 2;
+  if (InRect(a.top, p) && itemsAbove) return 1;
+  if (InRect(a.bottom, p) && itemsBelow) return 2;
   return 0;
 }
 

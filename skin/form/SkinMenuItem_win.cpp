@@ -7,6 +7,7 @@
 #include "skin/data/EffectBmp_win.h"
 #include "skin/data/SkinData.h"
 #include "skin/form/MenuCompose.h"
+#include "skin/form/PixelOps.h"
 #include "skin/form/SkinMenu_win.h"
 #include "skin/form/TextPainter_win.h"
 
@@ -37,17 +38,6 @@ constexpr int kGlyphCheck = 1, kGlyphRadio = 2;
 
 // The frame's item glyphs share the numbering of the patterns above.
 static_assert(TskSkinMenu::kGlyphClose == 3 && TskSkinMenu::kGlyphMinimizeToTray == 8, "glyph numbering");
-
-// Paints `r` of the target, clipped to it.
-void FillPixels(PixelBuffer& target, const TRect& r, COLORREF color) {
-  for (int y = std::max(0, static_cast<int>(r.Top)); y < std::min(target.Height, static_cast<int>(r.Bottom)); ++y)
-    for (int x = std::max(0, static_cast<int>(r.Left)); x < std::min(target.Width, static_cast<int>(r.Right)); ++x) {
-      std::uint8_t* p = target.At(x, y);
-      p[0] = GetBValue(color);
-      p[1] = GetGValue(color);
-      p[2] = GetRValue(color);
-    }
-}
 
 void PutGlyph(PixelBuffer& target, int glyph, int x, int y, COLORREF color) {
   if (glyph <= 0 || glyph >= static_cast<int>(std::size(kGlyphPatterns))) return;

@@ -11,6 +11,7 @@
 #include "skin/data/EffectBmp_win.h"
 #include "skin/data/ResourceStrData.h"
 #include "skin/data/SkinData.h"
+#include "skin/form/FrameGeometry.h"
 #include "skin/form/MenuCompose.h"
 #include "skin/form/PixelOps.h"
 #include "skin/form/Region_win.h"
@@ -69,12 +70,10 @@ void RegisterClasses() {
   RegisterClassExW(&t);
 }
 
-bool Holds(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
-
 // The shown item under a point, or -1.
 int ShownItemAt(const std::vector<std::unique_ptr<TskSkinMenuItem>>& items, TPoint p) {
   for (size_t i = 0; i < items.size(); ++i)
-    if (items[i]->Shown && Holds(items[i]->Rect, p)) return static_cast<int>(i);
+    if (items[i]->Shown && InRect(items[i]->Rect, p)) return static_cast<int>(i);
   return -1;
 }
 

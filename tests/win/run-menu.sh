@@ -19,13 +19,7 @@ nbw_log "-- in-process menu tests"
 if [ ! -f "$menu_test" ]; then
   nbw_fail "no $menu_test"
 else
-  log="$nbw_work/menu-test.log"
-  if timeout 300 wine "$menu_test" --gtest_color=no >"$log" 2>&1; then
-    nbw_check "numbrook-menu-test: $(grep -E '^\[  PASSED  \]' "$log" | sed 's/^\[  PASSED  \] //')" ok ok
-  else
-    nbw_fail "numbrook-menu-test (exit $?):"
-    grep -v -E '^\[ +(RUN|OK) +\]' "$log" | head -80
-  fi
+  nbw_gtest numbrook-menu-test "$menu_test"
 fi
 
 # The visible menu levels of the calculator, one per line: 'left top right bottom|captions'.
