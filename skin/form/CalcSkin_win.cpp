@@ -52,7 +52,6 @@ TskSkinForm* AttachCalcFormSkin(HWND form) { return AttachCalcFormSkin(form, Cal
 TskSkinForm* AttachCalcFormSkin(HWND form, const std::vector<std::uint8_t>& compressedData) {
   auto parts = std::make_unique<CalcSkinComponents>(form);
   CalcSkinComponents& p = *parts;
-  p.Mosphere.SetFileName("skin.ini");
   p.skSkinData1.Notifier = &p.notifier;
   p.skSkinData1.SetEnableSkinEffects(true);
   if (!compressedData.empty()) {
