@@ -62,11 +62,9 @@ TskSkinForm* AttachCalcFormSkin(HWND form, const std::vector<std::uint8_t>& comp
       // Damaged skin data: the skin stays empty and the built-in frame shows.
     }
   }
-  auto* frame = new TskSkinForm(form);
-  frame->SetBorderIcons({true, true, false, true, false});
+  auto* frame = new TskSkinForm(form, &p.skSkinData1, {true, true, false, true, false});
   frame->MagneticSize = 10;
   frame->OwnedByWindow(std::move(parts));
-  frame->SetSkinData(&p.skSkinData1);
   return frame;
 }
 

@@ -69,8 +69,12 @@ std::u16string WindowText(HWND w) {
 
 // --- attachment --------------------------------------------------------------------
 
-TskSkinForm::TskSkinForm(HWND form)
+TskSkinForm::TskSkinForm(HWND form) : TskSkinForm(form, nullptr, BorderIcons{}) {}
+
+TskSkinForm::TskSkinForm(HWND form, TskSkinData* data, const BorderIcons& icons)
     : form_(form),
+      skinData_(data),
+      icons_(icons),
       hoverTimer_(form, kHoverTimer, 50),
       morphTimer_(form, kMorphTimer, 25),
       animationTimer_(form, kAnimationTimer, 25),
@@ -82,9 +86,9 @@ TskSkinForm::TskSkinForm(HWND form)
   savedProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(form_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TskSkinForm::WindowProc)));
   active_ = GetActiveWindow() == form_;
-  // The window already exists: a frame change makes Windows ask our
-  // procedure for the client area instead of recreating the handle.
-  SetWindowPos(form_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (skinData_) skinned_ = skinData_->SkinnableForm();
+  // The window already exists: RebuildFrame's frame change makes Windows ask
+  // our procedure for the client area instead of recreating the handle.
   RebuildFrame();
   menus_ = std::make_unique<TskSkinFormMenus>(*this);
 }
@@ -364,7 +368,25 @@ void TskSkinForm::RepaintObject(TskActiveSkinObject& o) {
   if (dc.Get()) BlitPixels(dc.Get(), r.Left, r.Top, box);
 }
 
+TskSkinForm::RegionKey TskSkinForm::CurrentRegionKey() const {
+  RegionKey key;
+  key.size = frameSize_;
+  key.skinned = skinned_ && !BorderStyleNone();
+  key.shaped = skinLoaded_ && !pictures_.mask.Empty();
+  return key;
+}
+
+bool TskSkinForm::RegionCurrent(TPoint size) const {
+  RegionKey key = CurrentRegionKey();
+  key.size = size;
+  return regionKey_ == key;
+}
+
 void TskSkinForm::BuildWindowRegion() {
+  // The same shape again would only make Windows recompute and repaint the
+  // frame (start-up sends several WM_SIZEs of one size).
+  if (RegionCurrent(frameSize_)) return;
+  regionKey_ = CurrentRegionKey();
   if (!skinned_ || BorderStyleNone()) {
     SetWindowRgn(form_, nullptr, TRUE);
     maskStrips_ = {};
@@ -411,6 +433,7 @@ void TskSkinForm::UpdateFrame() {
 }
 
 void TskSkinForm::RebuildFrame() {
+  regionKey_ = {};  // the skin (or its absence) changes the shape at any size
   hot_ = previousHot_ = pressed_ = -1;
   skinLoaded_ = skinData_ && !skinData_->Empty();
   if (skinLoaded_ && skinned_) {
@@ -444,17 +467,14 @@ void TskSkinForm::RebuildFrame() {
     SetWindowSize(w, minH);
   else if (w < minW)
     SetWindowSize(minW, h);
-  else
-    NudgeWidth();
+  else  // the client area depends on the skin: Windows asks for it again
+    SetWindowPos(form_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RefreshFrameSize();
   if ((rolledUp_ || minimized) && frameSize_.Y != MinFrameHeight()) SetWindowSize(frameSize_.X, MinFrameHeight());
   if (minimized && frameSize_.X != MinFrameWidth()) SetWindowSize(MinFrameWidth(), MinFrameHeight());
-  RefreshFrameSize();
-  if (skinLoaded_ && skinned_ && frameSize_.X >= MinFrameWidth() && frameSize_.Y >= MinFrameHeight()) {
-    ComputeFrameGeometry();
-    LayoutSkinObjects();
-    BuildWindowRegion();
-  }
+  // A frame change that keeps the client size sends no WM_SIZE; the region
+  // is built here then, and is not built twice when one came.
+  UpdateFrame();
   InvalidateRect(form_, nullptr, TRUE);
   UpdateCaptionActive(true);
   hoverTimer_.Start();
@@ -819,9 +839,9 @@ LRESULT TskSkinForm::OnNcActivate(WPARAM wParam, LPARAM) {
   if (OnCloseSkinMenus) OnCloseSkinMenus();
   active_ = wParam != 0;
   // Answered here and never passed on: Windows would paint its own caption.
+  // A caption that changes with the activation paints the frame itself.
   if (!BorderStyleNone()) {
-    SendNcPaint();
-    UpdateCaptionActive(true);
+    if (!UpdateCaptionActive(true)) SendNcPaint();
   } else {
     UpdateCaptionActive(false);
   }
@@ -836,7 +856,8 @@ LRESULT TskSkinForm::OnActivateMessage(WPARAM wParam, LPARAM lParam) {
   return result;
 }
 
-void TskSkinForm::UpdateCaptionActive(bool repaint) {
+bool TskSkinForm::UpdateCaptionActive(bool repaint) {
+  bool changed = false;
   for (auto& o : objects_) {
     auto* caption = dynamic_cast<TskSkinCaptionObject*>(o.get());
     if (!caption || caption->Active == active_) continue;
@@ -848,9 +869,11 @@ void TskSkinForm::UpdateCaptionActive(bool repaint) {
     } else {
       caption->MorphFactor = active_ ? 1 : 0;
     }
+    changed = true;
     break;
   }
   if (active_ ? OnActivate : OnDeActivate) (active_ ? OnActivate : OnDeActivate)();
+  return changed;
 }
 
 LRESULT TskSkinForm::OnSetText(WPARAM wParam, LPARAM lParam) {
@@ -877,7 +900,11 @@ LRESULT TskSkinForm::OnShowWindow(WPARAM wParam, LPARAM lParam) {
       }
     }
     StartFadeIn();
-    if (skinned_) NudgeWidth();
+    // The nudge makes Windows recompute a frame built for another size or
+    // skin; a frame already built for this one (a first show) needs none.
+    RECT r;
+    GetWindowRect(form_, &r);
+    if (skinned_ && !RegionCurrent({r.right - r.left, r.bottom - r.top})) NudgeWidth();
   } else if (skinned_ && alphaBlend_) {
     SetLayered(form_, false);
   }

@@ -34,6 +34,9 @@ class TskSkinForm : public ActiveObjectHost {
  public:
   // Attaches to the form: from here on its frame is the component's.
   explicit TskSkinForm(HWND form);
+  // Attaches with the skin and buttons already chosen, so that the frame is
+  // built once instead of first for no skin.
+  TskSkinForm(HWND form, TskSkinData* data, const BorderIcons& icons);
   ~TskSkinForm() override;
   TskSkinForm(const TskSkinForm&) = delete;
   TskSkinForm& operator=(const TskSkinForm&) = delete;
@@ -87,7 +90,8 @@ class TskSkinForm : public ActiveObjectHost {
   void SetRollUp(bool up);
   void SetSkinWindowState(SkinWindowState state);
   void ShowSystemMenu(const TRect& screenRect);
-  void UpdateCaptionActive(bool repaint);
+  // Returns whether the caption changed (and, with repaint, was painted).
+  bool UpdateCaptionActive(bool repaint);
   void RebuildFrame();
   void UpdateFrame();
   void NudgeWidth();
@@ -171,6 +175,8 @@ class TskSkinForm : public ActiveObjectHost {
   // The built-in frame's buttons and caption area for the current width.
   void LayoutDefaultFrame();
   void BuildWindowRegion();
+  // Whether the window region was built for a frame of this size as it is now.
+  bool RegionCurrent(TPoint size) const;
   void PaintDefaultFrame(HDC dc);
   void PaintClientBackground(HDC dc);
   void RefreshPaintState();
@@ -218,6 +224,14 @@ class TskSkinForm : public ActiveObjectHost {
   FrameGeometry geometry_;
   FrameStrips maskStrips_;
   bool hasMask_ = false;
+  // What the window region was last built for; a width of -1 forces a build.
+  struct RegionKey {
+    TPoint size{-1, -1};
+    bool shaped = false, skinned = false;
+    bool operator==(const RegionKey& o) const { return size == o.size && shaped == o.shaped && skinned == o.skinned; }
+  };
+  RegionKey CurrentRegionKey() const;
+  RegionKey regionKey_;
   TPoint frameSize_;
   SkinObjectList objects_;
   SkinObjectList defaultButtons_;
