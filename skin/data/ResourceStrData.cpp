@@ -1,4 +1,7 @@
 #include "skin/data/ResourceStrData.h"
+
+#include <iterator>
+
 #include "skin/data/SkinIni.h"
 
 #include "skin/data/SkinStrings.h"
@@ -48,8 +51,11 @@ std::string SkinText(const TskResourceStrData* data, std::string_view name) {
     return BuiltinSkinString(BuiltinSkinStringId(name));
 }
 
-const std::vector<std::string>& TskResourceStrData::DefaultResStrings() {
-    static const std::vector<std::string> lines = {
+namespace {
+
+// A table of pointers, not an initializer list of strings: the list would
+// compile into a constructor call per line.
+const char* const kDefaultResStrings[] = {
     "MI_MINCAPTION=Mi&nimize",
     "MI_MAXCAPTION=Ma&ximize",
     "MI_CLOSECAPTION=&Close",
@@ -180,7 +186,12 @@ const std::vector<std::string>& TskResourceStrData::DefaultResStrings() {
     "DBNAV_POST=POST",
     "DBNAV_CANCEL=CANCEL",
     "DBNAV_REFRESH=REFRESH",
-    };
+};
+
+}  // namespace
+
+const std::vector<std::string>& TskResourceStrData::DefaultResStrings() {
+    static const std::vector<std::string> lines(std::begin(kDefaultResStrings), std::end(kDefaultResStrings));
     return lines;
 }
 

@@ -15,10 +15,6 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 namespace numbrook {
 
 class EStreamError : public std::runtime_error {
@@ -65,12 +61,9 @@ public:
         return end;
     }
 
-    void ReadBuffer(void* buffer, std::size_t count) {
-        if (Read(buffer, count) != count) throw EReadError();
-    }
-    void WriteBuffer(const void* buffer, std::size_t count) {
-        if (Write(buffer, count) != count) throw EWriteError();
-    }
+    // Raise EReadError / EWriteError when fewer bytes move.
+    void ReadBuffer(void* buffer, std::size_t count);
+    void WriteBuffer(const void* buffer, std::size_t count);
 
     // Plain little-endian reads that report nothing at the end of the data:
     // they return false and leave the value alone when fewer bytes remain.
@@ -162,21 +155,7 @@ enum class TFileMode { fmOpenRead, fmCreate };
 // EFOpenError / EFCreateError with the file name.
 class TFileStream : public TStream {
 public:
-    TFileStream(const std::string& path, TFileMode mode) {
-        FFile = std::fopen(path.c_str(), mode == TFileMode::fmCreate ? "wb" : "rb");
-        if (!FFile) {
-            if (mode == TFileMode::fmCreate) throw EFCreateError(path);
-            throw EFOpenError(path);
-        }
-#ifndef _WIN32
-        // The C library opens a folder for reading; its size and reads are junk.
-        struct stat st;
-        if (mode == TFileMode::fmOpenRead && (fstat(fileno(FFile), &st) != 0 || S_ISDIR(st.st_mode))) {
-            std::fclose(FFile);
-            throw EFOpenError(path);
-        }
-#endif
-    }
+    TFileStream(const std::string& path, TFileMode mode);
     TFileStream(const TFileStream&) = delete;
     TFileStream& operator=(const TFileStream&) = delete;
     ~TFileStream() override { std::fclose(FFile); }
@@ -195,20 +174,5 @@ public:
 private:
     std::FILE* FFile = nullptr;
 };
-
-inline void TMemoryStream::LoadFromFile(const std::string& path) {
-    TFileStream file(path, TFileMode::fmOpenRead);
-    std::int64_t size = file.Size();
-    if (size < 0) throw EFOpenError(path);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    file.ReadBuffer(bytes.data(), bytes.size());
-    FData = std::move(bytes);
-    FPos = 0;
-}
-
-inline void TMemoryStream::SaveToFile(const std::string& path) {
-    TFileStream file(path, TFileMode::fmCreate);
-    file.WriteBuffer(FData.data(), FData.size());
-}
 
 }  // namespace numbrook

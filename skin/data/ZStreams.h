@@ -32,6 +32,9 @@ public:
 
 enum class TCompressionLevel { clNone, clFastest, clDefault, clMax };
 
+inline constexpr std::size_t kZStreamBufferSize = 4096;
+inline constexpr const char* kInvalidStreamOperation = "Invalid stream operation";
+
 class TCompressionStream : public TStream {
 public:
     TCompressionStream(TCompressionLevel level, TStream& dest);

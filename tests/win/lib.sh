@@ -2,6 +2,9 @@
 # probe, typing with xdotool, and checks that print what they compared.
 #
 #   NUMBROOK_CACHE   prepared prefixes and the private locale (default ~/.cache/numbrook)
+#   NUMBROOK_WIN_TESTS_BUILD  the build with the GoogleTest programs (default:
+#                    the build given): they need the POSIX-threads toolchain
+#                    (cmake/toolchain-i686-mingw-posix.cmake), the program not
 #
 # A prepared prefix per locale is cached; every test gets a fresh light copy
 # of it (its own registry files, the cached drive_c shared), so registry
@@ -13,6 +16,7 @@ nbw_cache="${NUMBROOK_CACHE:-$HOME/.cache/numbrook}"
 nbw_exe="$nbw_build/app/numbrook.exe"
 nbw_probe_exe="$nbw_build/tests/win/numbrook-probe.exe"
 nbw_peer_exe="$nbw_build/tests/win/numbrook-peer.exe"
+nbw_tests_build=$(cd "${NUMBROOK_WIN_TESTS_BUILD:-$nbw_build}" && pwd)
 nbw_work=$(mktemp -d "${TMPDIR:-/tmp}/numbrook-win.XXXXXX")
 nbw_failures=0
 nbw_checks=0

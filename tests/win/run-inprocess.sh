@@ -11,9 +11,9 @@ numbrook_display
 nbw_locale en
 nbw_prefix inprocess
 
-programs=$(ls "$nbw_build"/tests/win/engine/*.exe "$nbw_build"/tests/win/win_*_test.exe 2>/dev/null)
+programs=$(ls "$nbw_tests_build"/tests/win/engine/*.exe "$nbw_tests_build"/tests/win/win_*_test.exe 2>/dev/null)
 if [ -z "$programs" ]; then
-  nbw_log "no Windows test programs in $nbw_build/tests/win"
+  nbw_log "no Windows test programs in $nbw_tests_build/tests/win (see NUMBROOK_WIN_TESTS_BUILD in lib.sh)"
   exit 1
 fi
 for exe in $programs; do

@@ -9,7 +9,7 @@ set -u
 
 artefacts="$nbw_build/artefacts"
 mkdir -p "$artefacts"
-menu_test="$nbw_build/tests/win/numbrook-menu-test.exe"
+menu_test="$nbw_tests_build/tests/win/numbrook-menu-test.exe"
 
 numbrook_display
 nbw_locale en
