@@ -217,7 +217,13 @@ void CalcWindow::Impl::Start(int showCommand) {
   // No UpdateWindow here: FormShow moves the window and sets the pad's font,
   // so a paint forced before it would only be thrown away.
   ShowWindow(form, showCommand);
+  // FormShow applies the stored font and bounds one value at a time; the
+  // shown pad and frame take them as one change each.
+  pad_->HoldFontChanges(true);
+  window_->HoldMoves(true);
   Guarded([&] { calc->FormShow(); });
+  pad_->HoldFontChanges(false);
+  window_->HoldMoves(false);
 }
 
 // --- Form ------------------------------------------------------------------

@@ -11,6 +11,7 @@ constexpr LONG_PTR kFrameStyles = WS_CAPTION | WS_THICKFRAME;
 }  // namespace
 
 RECT WinFormWindow::Bounds() const {
+  if (moveHeld_) return held_;
   RECT rect{};
   // A minimized window sits off-screen; its bounds are those it restores to.
   if (IsIconic(form_)) {
@@ -23,7 +24,27 @@ RECT WinFormWindow::Bounds() const {
 }
 
 void WinFormWindow::Move(int left, int top, int width, int height) {
+  if (holdMoves_) {
+    held_ = {left, top, left + width, top + height};
+    moveHeld_ = true;
+    return;
+  }
   SetWindowPos(form_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void WinFormWindow::HoldMoves(bool hold) {
+  // Each move of the shown window sizes the pad and paints the frame; the
+  // stored bounds come one value at a time. Sizes are limited per side
+  // (WM_GETMINMAXINFO), so one move ends where the separate ones would.
+  holdMoves_ = hold;
+  if (!hold) MakeHeldMove();
+}
+
+void WinFormWindow::MakeHeldMove() {
+  if (!moveHeld_) return;
+  moveHeld_ = false;
+  SetWindowPos(form_, nullptr, held_.left, held_.top, held_.right - held_.left, held_.bottom - held_.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WinFormWindow::SetTop(int value) { Move(Left(), value, Width(), Height()); }
@@ -36,6 +57,7 @@ BorderStyle WinFormWindow::GetBorderStyle() const {
 }
 
 void WinFormWindow::SetBorderStyle(BorderStyle style) {
+  MakeHeldMove();  // restyled where the moves so far put it
   LONG_PTR styles = GetWindowLongPtrW(form_, GWL_STYLE);
   styles = style == BorderStyle::None ? (styles & ~kFrameStyles) : (styles | kFrameStyles);
   SetWindowLongPtrW(form_, GWL_STYLE, styles);
@@ -45,6 +67,7 @@ void WinFormWindow::SetBorderStyle(BorderStyle style) {
 }
 
 void WinFormWindow::SetWindowState(WindowState state) {
+  MakeHeldMove();
   switch (state) {
     case WindowState::Normal:
       ShowWindow(form_, SW_RESTORE);

@@ -34,12 +34,18 @@ class WinFormWindow : public FormWindow {
   int ScreenPixelsPerInch() const override;
 
   HWND Handle() const { return form_; }
+  // While held, moves are recorded (the bounds report them) and the window
+  // makes them when the hold ends, as one move.
+  void HoldMoves(bool hold);
 
  private:
   RECT Bounds() const;
   void Move(int left, int top, int width, int height);
+  void MakeHeldMove();
 
   HWND form_;
+  bool holdMoves_ = false, moveHeld_ = false;
+  RECT held_{};
 };
 
 }  // namespace numbrook

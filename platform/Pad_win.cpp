@@ -69,11 +69,25 @@ void WinPad::SetFont(const PadFont& font) {
   UniqueFont created(CreateFontIndirectW(&log));
   if (!created) return;  // GDI refused: keep the font that works
   font_ = font;
+  if (holdFont_)
+    heldFont_ = std::move(created);
+  else
+    ApplyFont(std::move(created));
+}
+
+void WinPad::ApplyFont(UniqueFont font) {
   // The control keeps drawing with the old font until WM_SETFONT returns, so
   // the old handle is freed only after the switch.
-  SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(created.Get()), TRUE);
-  hfont_ = std::move(created);
+  SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+  hfont_ = std::move(font);
   InvalidateRect(edit_, nullptr, TRUE);
+}
+
+void WinPad::HoldFontChanges(bool hold) {
+  // Each WM_SETFONT makes the control measure the font, lay its lines out
+  // again and repaint: the settings' four font values would pay it four times.
+  holdFont_ = hold;
+  if (!hold && heldFont_) ApplyFont(std::move(heldFont_));
 }
 
 Color WinPad::BackColor() const { return back_; }

@@ -29,6 +29,9 @@ class WinPad : public Pad {
   void SetFocus() override;
 
   HWND Handle() const { return edit_; }
+  // While held, font changes are recorded (Font() reports them) but reach
+  // the control only when the hold ends, as one change.
+  void HoldFontChanges(bool hold);
   bool PointerVisible() const { return pointerVisible_; }
 
   // The parent's WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC for this control:
@@ -43,10 +46,13 @@ class WinPad : public Pad {
  private:
   std::wstring WideText() const;
   bool MouseOverClient() const;
+  void ApplyFont(UniqueFont font);
 
   HWND edit_;
   PadFont font_;
   UniqueFont hfont_;
+  bool holdFont_ = false;
+  UniqueFont heldFont_;  // the last font made while held, not yet applied
   Color back_ = 0;
   UniqueBrush brush_;
   bool pointerVisible_ = true;
