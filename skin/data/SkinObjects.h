@@ -13,6 +13,12 @@
 
 namespace numbrook {
 
+class TskDataSkinButton;
+class TskDataSkinStdButton;
+class TskDataSkinCaption;
+class TskDataSkinMenuItem;
+class TskDataSkinAnimate;
+
 class TskDataSkinObject {
  public:
   explicit TskDataSkinObject(std::string idName) : IDName(std::move(idName)) {}
@@ -27,6 +33,18 @@ class TskDataSkinObject {
   virtual const char* ClassName() const { return "TskDataSkinObject"; }
   // Every field, base class first, in the order the keys are read.
   virtual void Fields(TskFieldVisitor& v);
+
+  // Checked downcasts for the frame and the menus (the Windows program is
+  // built without run-time type information). AsButton answers for every
+  // kind of button.
+  virtual const TskDataSkinButton* AsButton() const { return nullptr; }
+  virtual const TskDataSkinStdButton* AsStdButton() const { return nullptr; }
+  virtual const TskDataSkinCaption* AsCaption() const { return nullptr; }
+  virtual const TskDataSkinMenuItem* AsMenuItem() const { return nullptr; }
+  virtual const TskDataSkinAnimate* AsAnimate() const { return nullptr; }
+  // Menu items, main menu items and menu bar buttons: the frame leaves them
+  // to the menus.
+  virtual bool IsMenuPart() const { return false; }
 
   std::string IDName;
   std::string Hint;
@@ -51,6 +69,7 @@ class TskDataSkinButton : public TskDataSkinObject {
  public:
   using TskDataSkinObject::TskDataSkinObject;
   const char* ClassName() const override { return "TskDataSkinButton"; }
+  const TskDataSkinButton* AsButton() const override { return this; }
   void Fields(TskFieldVisitor& v) override;
 
   TRect DownRect;
@@ -61,6 +80,7 @@ class TskDataSkinStdButton : public TskDataSkinButton {
  public:
   using TskDataSkinButton::TskDataSkinButton;
   const char* ClassName() const override { return "TskDataSkinStdButton"; }
+  const TskDataSkinStdButton* AsStdButton() const override { return this; }
   void Fields(TskFieldVisitor& v) override;
 
   TStdCommand Command = cmDefault;
@@ -75,12 +95,14 @@ class TskDataSkinMainMenuBarButton : public TskDataSkinStdButton {
  public:
   using TskDataSkinStdButton::TskDataSkinStdButton;
   const char* ClassName() const override { return "TskDataSkinMainMenuBarButton"; }
+  bool IsMenuPart() const override { return true; }
 };
 
 class TskDataSkinCaption : public TskDataSkinObject {
  public:
   using TskDataSkinObject::TskDataSkinObject;
   const char* ClassName() const override { return "TskDataSkinCaption"; }
+  const TskDataSkinCaption* AsCaption() const override { return this; }
   void Fields(TskFieldVisitor& v) override;
 
   TRect TextRect;
@@ -115,6 +137,8 @@ class TskDataSkinMenuItem : public TskDataSkinObject {
   // After reading, an empty active check, radio or arrow image takes its plain twin.
   void LoadFromIni(const TskSkinIni& ini) override;
   const char* ClassName() const override { return "TskDataSkinMenuItem"; }
+  const TskDataSkinMenuItem* AsMenuItem() const override { return this; }
+  bool IsMenuPart() const override { return true; }
   void Fields(TskFieldVisitor& v) override;
 
   int32_t ItemLeftOffset = 0;
@@ -153,6 +177,7 @@ class TskDataSkinMainMenuItem : public TskDataSkinObject {
  public:
   using TskDataSkinObject::TskDataSkinObject;
   const char* ClassName() const override { return "TskDataSkinMainMenuItem"; }
+  bool IsMenuPart() const override { return true; }
   void Fields(TskFieldVisitor& v) override;
 
   int32_t ItemLeftOffset = 0;
@@ -186,6 +211,7 @@ class TskDataSkinAnimate : public TskDataSkinObject {
   // Animations never morph, whatever the description says.
   void LoadFromIni(const TskSkinIni& ini) override;
   const char* ClassName() const override { return "TskDataSkinAnimate"; }
+  const TskDataSkinAnimate* AsAnimate() const override { return this; }
   void Fields(TskFieldVisitor& v) override;
 
   int32_t CountFrames = 1;

@@ -655,16 +655,14 @@ SkinObjectList BuildSkinObjects(ActiveObjectHost& host, const TskSkinData& data,
   SkinObjectList list;
   for (const auto& o : data.ObjectList) {
     const TskDataSkinObject* d = o.get();
-    if (dynamic_cast<const TskDataSkinMenuItem*>(d) || dynamic_cast<const TskDataSkinMainMenuItem*>(d) ||
-        dynamic_cast<const TskDataSkinMainMenuBarButton*>(d))
-      continue;
-    if (auto* b = dynamic_cast<const TskDataSkinStdButton*>(d))
+    if (d->IsMenuPart()) continue;
+    if (auto* b = d->AsStdButton())
       list.push_back(std::make_unique<TskSkinStdButtonObject>(host, *b, pictures));
-    else if (auto* b2 = dynamic_cast<const TskDataSkinButton*>(d))
+    else if (auto* b2 = d->AsButton())
       list.push_back(std::make_unique<TskSkinButtonObject>(host, *b2, pictures));
-    else if (auto* c = dynamic_cast<const TskDataSkinCaption*>(d))
+    else if (auto* c = d->AsCaption())
       list.push_back(std::make_unique<TskSkinCaptionObject>(host, *c, pictures));
-    else if (auto* a = dynamic_cast<const TskDataSkinAnimate*>(d))
+    else if (auto* a = d->AsAnimate())
       list.push_back(std::make_unique<TskSkinAnimateObject>(host, *a, pictures));
     else
       list.push_back(std::make_unique<TskUserObject>(host, *d, pictures));
@@ -723,7 +721,7 @@ bool StepMorphs(SkinObjectList& objects) {
   bool more = false;
   for (auto& o : objects) {
     if (!o->MorphInEffect() || !o->NeedsMorphStep()) continue;
-    if (auto* b = dynamic_cast<TskSkinButtonObject*>(o.get()); b && b->Down && b->MenuOpen) continue;
+    if (auto* b = AsButton(*o); b && b->Down && b->MenuOpen) continue;
     // Whole fifths, so that five steps land exactly on 0 or 1.
     const double next = std::round((o->MorphFactor + (o->Active ? 0.2 : -0.2)) * 5) / 5;
     o->MorphFactor = std::clamp(next, 0.0, 1.0);
@@ -736,9 +734,9 @@ bool StepMorphs(SkinObjectList& objects) {
 bool StepAnimations(SkinObjectList& objects) {
   bool moved = false;
   for (auto& o : objects) {
-    if (auto* c = dynamic_cast<TskSkinCaptionObject*>(o.get()))
+    if (auto* c = AsCaption(*o))
       moved = c->AnimationTick(25) || moved;
-    else if (auto* a = dynamic_cast<TskSkinAnimateObject*>(o.get()))
+    else if (auto* a = AsAnimate(*o))
       moved = a->AnimationTick(25) || moved;
   }
   return moved;

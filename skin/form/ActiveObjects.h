@@ -253,6 +253,20 @@ class TskSkinAnimateObject : public TskActiveSkinObject {
   void RunCommand();
 };
 
+// Checked downcasts by kind (the Windows program is built without run-time
+// type information); a standard button is a button too.
+inline TskSkinButtonObject* AsButton(TskActiveSkinObject& o) {
+  const FrameObjectKind kind = o.Kind();
+  return kind == FrameObjectKind::Button || kind == FrameObjectKind::StdButton ? static_cast<TskSkinButtonObject*>(&o)
+                                                                               : nullptr;
+}
+inline TskSkinCaptionObject* AsCaption(TskActiveSkinObject& o) {
+  return o.Kind() == FrameObjectKind::Caption ? static_cast<TskSkinCaptionObject*>(&o) : nullptr;
+}
+inline TskSkinAnimateObject* AsAnimate(TskActiveSkinObject& o) {
+  return o.Kind() == FrameObjectKind::Animate ? static_cast<TskSkinAnimateObject*>(&o) : nullptr;
+}
+
 using SkinObjectList = std::vector<std::unique_ptr<TskActiveSkinObject>>;
 
 // One object per skin object of the frame (menu items, main-menu items and

@@ -859,7 +859,7 @@ LRESULT TskSkinForm::OnActivateMessage(WPARAM wParam, LPARAM lParam) {
 bool TskSkinForm::UpdateCaptionActive(bool repaint) {
   bool changed = false;
   for (auto& o : objects_) {
-    auto* caption = dynamic_cast<TskSkinCaptionObject*>(o.get());
+    auto* caption = AsCaption(*o);
     if (!caption || caption->Active == active_) continue;
     caption->Active = active_;
     if (repaint) {
@@ -1038,7 +1038,7 @@ void TskSkinForm::DropSystemMenu(TskActiveSkinObject& o) {
   RECT w;
   GetWindowRect(form_, &w);
   if (OnShowSystemMenu)
-    if (auto* b = dynamic_cast<TskSkinButtonObject*>(&o)) b->MenuOpen = true;
+    if (auto* b = AsButton(o)) b->MenuOpen = true;
   ShowSystemMenu({w.left + o.ObjectRect.Left, w.top + o.ObjectRect.Top, w.left + o.ObjectRect.Right,
                   w.top + o.ObjectRect.Bottom});
 }
@@ -1049,7 +1049,7 @@ void TskSkinForm::ShowSystemMenu(const TRect& screenRect) {
 
 void TskSkinForm::EndMenuState() {
   for (auto& o : ActiveObjects()) {
-    auto* b = dynamic_cast<TskSkinButtonObject*>(o.get());
+    auto* b = AsButton(*o);
     if (!b || !b->MenuOpen) continue;
     b->MenuOpen = false;
     b->Down = false;

@@ -298,7 +298,7 @@ TskSkinPopupWindow::TskSkinPopupWindow(TskSkinMenu& engine, const TskDataSkinPop
   TskSkinData* data = engine.SkinData();
   if (data && !data->Empty()) {
     for (const auto& o : data->ObjectList)
-      if (auto* item = dynamic_cast<const TskDataSkinMenuItem*>(o.get())) {
+      if (auto* item = o->AsMenuItem()) {
         ItemData = item;
         break;
       }
@@ -856,7 +856,7 @@ PixelBuffer TskSkinPopupWindow::ScrollAreaFill(const TRect& r) const {
   int index = data->GetIndex("menuitem");
   if (index < 0) index = data->GetIndex("MENUITEM");
   if (index < 0) return {};
-  const auto* item = dynamic_cast<const TskDataSkinMenuItem*>(data->ObjectList[static_cast<size_t>(index)].get());
+  const auto* item = data->ObjectList[static_cast<size_t>(index)]->AsMenuItem();
   if (!item) return {};
   const PixelBuffer* picture = PictureAt(pictures_, item->ActivePictureIndex);
   if (!picture) return {};
