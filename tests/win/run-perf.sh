@@ -4,9 +4,11 @@
 # and the size of numbrook.exe (target: at most 420 KB). Both are printed;
 # only a gross regression fails the run, never timing noise.
 #   usage: tests/win/run-perf.sh <build/win dir>
-#   NUMBROOK_STARTUP_RUNS   start-ups per program (default 7)
+#   NUMBROOK_STARTUP_RUNS   start-ups per program (default 15)
 # Noise under Wine only ever adds time, so the fastest start of each program
-# is compared; the medians are printed beside.
+# is compared; the ratio of the medians is printed beside. The noise has a
+# long tail (single starts of either program at three times its fastest), so
+# fifteen starts each, not seven, make the fastest a stable figure.
 set -u
 . "$(dirname "$0")/lib.sh"
 
@@ -32,7 +34,7 @@ numbrook_display
 nbw_locale en
 nbw_prefix perf
 
-runs=${NUMBROOK_STARTUP_RUNS:-7}
+runs=${NUMBROOK_STARTUP_RUNS:-15}
 app_win=$(winepath -w "$nbw_exe")
 peer_win=$(winepath -w "$nbw_peer_exe")
 : >"$nbw_work/app.times"
@@ -58,7 +60,9 @@ nbw_log "  minimal window: $peer; $(median "$nbw_work/peer.times"); $(tr '\n' ' 
 nbw_log "  numbrook:       $app; $(median "$nbw_work/app.times"); $(tr '\n' ' ' <"$nbw_work/app.times")"
 if [ -n "$peer" ] && [ -n "$app" ]; then
   ratio=$(awk -v a="$app" -v p="$peer" 'BEGIN {printf "%.2f", a / p}')
-  nbw_log "  ratio: $ratio (target at most $target_ratio)"
+  median_ratio=$(awk -v a="$(median "$nbw_work/app.times")" -v p="$(median "$nbw_work/peer.times")" \
+    'BEGIN {printf "%.2f", a / p}')
+  nbw_log "  ratio: $ratio (target at most $target_ratio); of the medians: $median_ratio"
   awk -v r="$ratio" -v t="$target_ratio" 'BEGIN {exit !(r > t)}' && nbw_log "  note: above the $target_ratio target"
   nbw_check_true "start-up ratio below $gross_ratio" awk -v r="$ratio" -v g="$gross_ratio" 'BEGIN {exit !(r <= g)}'
 fi
