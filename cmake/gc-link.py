@@ -60,9 +60,12 @@ def unwind_sections(map_text):
             live.add(name.split("$", 1)[1])
     entries = set(re.findall(r"(\.eh_frame\$\S+)", map_text))
     kept = sorted(e for e in entries if e.split("$", 1)[1] in live)
+    # An input section's line wraps after a long name.
+    text = r"^ \.text\S*(?:[ \t]+|\n[ \t]+)0x[0-9a-f]+[ \t]+0x([0-9a-f]+) (\S+)$"
+    live_files = {path for size, path in re.findall(text, map_text[at:], re.M) if int(size, 16)}
     dead_files = set()
-    for size, path in re.findall(r"^ \.text\s+0x[0-9a-f]+\s+0x([0-9a-f]+) (\S+)$", map_text[:at], re.M):
-        if int(size, 16):
+    for size, path in re.findall(r"^ \.text[ \t]+0x[0-9a-f]+[ \t]+0x([0-9a-f]+) (\S+)$", map_text[:at], re.M):
+        if int(size, 16) and path not in live_files:
             dead_files.add(member_pattern(path))
     return kept, sorted(dead_files)
 
