@@ -93,15 +93,21 @@ const PixelBuffer* PictureAt(const std::vector<PixelBuffer>& pictures, int index
 
 // --- engine ------------------------------------------------------------------------------
 
-TskSkinMenu::TskSkinMenu(HWND form) : form_(form) {
-  RegisterClasses();
-  // A message-only window carries the hover timer and the deferred frees.
-  timerWindow_ = CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 GetModuleHandleW(nullptr), nullptr);
-  if (timerWindow_) {
-    SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(timerWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TskSkinMenu::TimerWindowProc));
+TskSkinMenu::TskSkinMenu(HWND form) : form_(form) {}
+
+HWND TskSkinMenu::TimerWindow() {
+  // A message-only window carries the hover timer and the deferred frees. It
+  // is made when a menu first needs it: a window costs start-up time.
+  if (!timerWindow_) {
+    RegisterClasses();
+    timerWindow_ = CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    if (timerWindow_) {
+      SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+      SetWindowLongPtrW(timerWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TskSkinMenu::TimerWindowProc));
+    }
   }
+  return timerWindow_;
 }
 
 TskSkinMenu::~TskSkinMenu() {
@@ -182,7 +188,7 @@ void TskSkinMenu::StopHoverTimer() {
 
 void TskSkinMenu::StartHoverTimer(TskSkinMenuItem& item) {
   waiting_ = &item;
-  if (timerWindow_) hoverRunning_ = SetTimer(timerWindow_, kHoverTimer, 500, nullptr) != 0;
+  if (HWND timer = TimerWindow()) hoverRunning_ = SetTimer(timer, kHoverTimer, 500, nullptr) != 0;
 }
 
 void TskSkinMenu::OnHoverTimer() {
@@ -243,7 +249,7 @@ void TskSkinMenu::DropLevelsFrom(int level) {
     windows_.pop_back();
     closing_.back()->Hide();
   }
-  if (timerWindow_) PostMessageW(timerWindow_, kFreeClosedLevels, 0, 0);
+  if (HWND timer = TimerWindow()) PostMessageW(timer, kFreeClosedLevels, 0, 0);
 }
 
 void TskSkinMenu::CloseFrom(int level) {
@@ -313,6 +319,7 @@ TskSkinPopupWindow::TskSkinPopupWindow(TskSkinMenu& engine, const TskDataSkinPop
     // A style-mixed level: only the skin's menu-item object's pictures count.
     if (ItemData) itemPicture_ = PictureAt(pictures_, ItemData->ActivePictureIndex);
   }
+  RegisterClasses();
   hwnd_ = CreateWindowExW(WS_EX_TOOLWINDOW, kPopupClass, L"", WS_POPUP, 0, 0, 0, 0, engine.Form(), nullptr,
                           GetModuleHandleW(nullptr), nullptr);
   if (hwnd_) {

@@ -235,7 +235,8 @@ class TskSkinMenu {
   TRect TakeWorkArea() const;
 
   HWND form_;
-  HWND timerWindow_ = nullptr;  // receives the hover timer
+  HWND TimerWindow();
+  HWND timerWindow_ = nullptr;  // receives the hover timer; made on first use
   std::vector<std::unique_ptr<TskSkinPopupWindow>> windows_;
   std::vector<std::unique_ptr<TskSkinPopupWindow>> closing_;  // freed once their messages are done
   TskSkinMenuItem* waiting_ = nullptr;
