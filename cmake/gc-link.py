@@ -10,9 +10,9 @@ three times:
   0. as given plus --verbose, to read the linker script this link uses;
   1. with the unwind entries not kept, so that exactly the sections reachable
      from the entry point survive, and a map of them;
-  2. as given, keeping the plain .eh_frame sections and the entries of the
-     functions that survived pass 1 (their code, personality routines and
-     handler tables come back with them).
+  2. as given, keeping the entries of the functions that survived pass 1 and
+     the whole-file .eh_frame of every file with code left (their code,
+     personality routines and handler tables come back with them).
 Anything that does not match expectations falls back to the plain link.
 """
 import os

@@ -11,21 +11,13 @@
 #include "platform/MemoryHost.h"
 #include "platform/MemoryPad.h"
 #include "platform/MemoryRegistry.h"
+#include "tests/calc/StoredValue.h"
 
 namespace numbrook {
 namespace {
 
 const std::string kKey = TCalcForm::kSettingsKey;
 
-// A stored value as text: 177, 'Courier New', <other> or <missing>.
-std::string Stored(const MemoryRegistry& registry, const std::string& name) {
-  const auto key = registry.keys.find(TCalcForm::kSettingsKey);
-  if (key == registry.keys.end() || !key->second.count(name)) return "<missing>";
-  const MemoryRegistry::Value& value = key->second.at(name);
-  if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
-  if (const auto* text = std::get_if<std::string>(&value)) return "'" + *text + "'";
-  return "<other>";
-}
 const std::string kNoStyle = "-aaaaaa-aaaaaaaa-aaaaaaaaaaa-aaaaaaaaaaa-";
 using Value = MemoryRegistry::Value;
 using Values = MemoryRegistry::Values;

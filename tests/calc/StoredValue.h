@@ -1,0 +1,23 @@
+// Test support: a settings value as the tests compare it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "calc/CalcForm.h"
+#include "platform/MemoryRegistry.h"
+
+namespace numbrook {
+
+// A stored value as text: 177, 'Courier New', <other> or <missing>.
+inline std::string Stored(const MemoryRegistry& registry, const std::string& name) {
+  const auto key = registry.keys.find(TCalcForm::kSettingsKey);
+  if (key == registry.keys.end() || !key->second.count(name)) return "<missing>";
+  const MemoryRegistry::Value& value = key->second.at(name);
+  if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
+  if (const auto* text = std::get_if<std::string>(&value)) return "'" + *text + "'";
+  return "<other>";
+}
+
+}  // namespace numbrook
