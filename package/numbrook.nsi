@@ -1,7 +1,7 @@
 ; The installer: the program (and its guide) in Program Files\Numbrook, one
 ; Start-menu shortcut and one uninstall entry; nothing else. The settings key
 ; and the saved pad are the program's own: the uninstaller leaves them unless
-; the user ticks their box (or passes /PURGE).
+; the user ticks their box.
 ;
 ; Built by scripts/package:
 ;   makensis /INPUTCHARSET UTF8 -DVERSION=1.1.0.95 -DEXE=... -DGUIDE=... -DICON=... -DOUTFILE=... numbrook.nsi
@@ -15,7 +15,6 @@ AllowSkipFiles off
 !include MUI2.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
-!include Sections.nsh
 !include WinMessages.nsh
 
 !ifndef VERSION | EXE | GUIDE | ICON | OUTFILE
@@ -155,7 +154,7 @@ Section "-Program"
   WriteRegDWORD HKLM "${UNINST_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section "un.程序、开始菜单快捷方式和卸载信息" UnProgram
+Section "un.程序、开始菜单快捷方式和卸载信息"
   SectionIn RO
   SetRegView 32
   Call un.CloseCalculators
@@ -168,7 +167,8 @@ Section "un.程序、开始菜单快捷方式和卸载信息" UnProgram
   DeleteRegKey HKLM "${UNINST_KEY}"
 SectionEnd
 
-Section /o "un.我的设置和保存的计算内容" UnUserData
+; Not selected: kept unless the user ticks it; a silent run keeps them.
+Section /o "un.我的设置和保存的计算内容"
   SetRegView 32
   DeleteRegKey HKLM "${SETTINGS_KEY}"
   DeleteRegKey HKCU "${VIRTUAL_KEY}"
@@ -184,14 +184,3 @@ Section /o "un.我的设置和保存的计算内容" UnUserData
   Delete "$INSTDIR\pad.tmp"
   RMDir "$INSTDIR"
 SectionEnd
-
-Function un.onInit
-  ; /PURGE removes the settings and the saved pad as the ticked box does,
-  ; also in a silent run.
-  ${GetParameters} $0
-  ClearErrors
-  ${GetOptions} $0 "/PURGE" $1
-  ${IfNot} ${Errors}
-    !insertmacro SelectSection ${UnUserData}
-  ${EndIf}
-FunctionEnd

@@ -7,8 +7,9 @@
 # else, the installed program starts, a second install closes a running
 # calculator the normal way (its settings are written) and replaces the copy,
 # a silent uninstall removes the program and leaves the settings and the saved
-# pad, and /PURGE removes those too. Prints the sizes of both files and the
-# install and uninstall times.
+# pad, and one with its box ticked removes those too. Prints the sizes of both
+# files and the install and uninstall times. A screenshot of the ticked box
+# goes to <build>/artefacts/.
 #   usage: tests/win/run-package.sh <build/win dir>
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -99,6 +100,7 @@ inst="$drive/Program Files/Numbrook"
 shortcut="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/$brand.lnk"
 uninst_key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Numbrook'
 nbw_exe='C:\Program Files\Numbrook\numbrook.exe'
+mkdir -p "$nbw_build/artefacts"
 pad_dir="$drive/users/$(wine cmd /c 'echo %USERNAME%' 2>/dev/null | tr -d '\r')/AppData/Local/Numbrook"
 
 # KEY as 'name=value' lines, as regedit exports them.
@@ -230,17 +232,45 @@ nbw_check "the saved pad stays" "$(cat "$pad_dir/pad.txt" 2>/dev/null)" "$(print
 first_uninstall_ms=$uninstall_ms
 nbw_log "  uninstall took $uninstall_ms ms"
 
-nbw_log "-- install once more, uninstall with /PURGE"
+nbw_log "-- install once more, uninstall with the box for the user's data ticked"
 install "install after an uninstall"
 nbw_check_true "the program is back" test -f "$inst/numbrook.exe"
-virtual='HKCU\Software\Classes\VirtualStore\MACHINE\Software\Numbrook'
+virtual='HKEY_CURRENT_USER\Software\Classes\VirtualStore\MACHINE\Software\Numbrook'
 wine reg add "$virtual" /v FrmLeft /t REG_DWORD /d 10 /f >/dev/null 2>&1
-uninstall /PURGE
-nbw_check_true "/PURGE removes the program" test ! -e "$inst"
-nbw_check "/PURGE removes the settings, their virtualized copy and the saved pad" \
-  "$(reg_values 'HKEY_LOCAL_MACHINE\Software\Numbrook' | wc -l) $(reg_values "$virtual" | wc -l) $(ls -A "$pad_dir" 2>/dev/null | wc -l)" \
-  "0 0 0"
-nbw_check_true "the user's other local data stays" test -d "$(dirname "$pad_dir")"
+nbw_check "fixture: a virtualized copy of the settings" "$(reg_values "$virtual")" "FrmLeft=dword:0000000a"
+wine 'C:\Program Files\Numbrook\uninstall.exe' >/dev/null 2>&1
+if nbw_wait_dialog; then
+  # The list of what to remove has the focus, on the program's line: down to
+  # the user's data, tick it, uninstall; then close the last page.
+  nbw_key Down space
+  sleep 0.3
+  import -window root "$nbw_build/artefacts/package-uninstall-ticked.png" 2>/dev/null
+  nbw_key Return
+  i=0
+  while [ -e "$inst" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+  sleep 0.5
+  nbw_key Return
+  i=0
+  while [ "$(nbw_probe visible '#32770')" = 1 ] && [ $i -lt 20 ]; do sleep 0.5; i=$((i + 1)); done
+  nbw_check_true "the uninstall removes the program" test ! -e "$inst"
+  nbw_check "it removes the settings, their virtualized copy and the saved pad" \
+    "$(reg_values 'HKEY_LOCAL_MACHINE\Software\Numbrook' | wc -l) $(reg_values "$virtual" | wc -l) $(ls -A "$pad_dir" 2>/dev/null | wc -l)" \
+    "0 0 0"
+  nbw_check_true "the user's other local data stays" test -d "$(dirname "$pad_dir")"
+else
+  nbw_fail "the uninstaller's window did not show"
+fi
+
+nbw_log "-- install, then install into another folder: the copy moves"
+install "install once more"
+wine "$setup_win" /S '/D=C:\Numbrook-moved'
+nbw_check "the installer into another folder ends with 0" "$?" 0
+nbw_check "the program moved: none left in the old folder, one in the new" \
+  "$([ -e "$inst" ] && echo old) $(cmp -s "$drive/Numbrook-moved/numbrook.exe" "$nbw_build/app/numbrook.exe" && echo new)" \
+  " new"
+nbw_check "the uninstall entry names the new folder" \
+  "$(reg_values "$uninst_key" | grep '^UninstallString=')" \
+  'UninstallString="\"C:\\Numbrook-moved\\uninstall.exe\""'
 
 nbw_log "sizes: zip $(stat -c %s "$zipfile") bytes, installer $(stat -c %s "$setup") bytes;" \
   "under Wine: install $first_install_ms ms, uninstall $first_uninstall_ms ms"
