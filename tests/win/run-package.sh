@@ -72,6 +72,8 @@ nbw_check_true "guide: valid UTF-8" iconv -f UTF-8 -t UTF-8 "$guide" -o /dev/nul
 nbw_check "guide: every line ends in CR LF" "$(tr -d '\r' <"$guide" | wc -l)" "$(grep -c "$(printf '\r')\$" "$guide")"
 nbw_check_true "guide: title and commands present" \
   sh -c "grep -q '$brand 使用说明' '$guide' && grep -q 'BackColor、BkColor' '$guide'"
+nbw_check "guide: no Markdown fences, comments or code marks left" \
+  "$(grep -c -e '```' -e '<!--' -e '`' "$guide")" 0
 
 numbrook_display
 nbw_locale en
@@ -170,6 +172,10 @@ nbw_check "install adds the program, its guide, the uninstaller and the shortcut
 nbw_check "install adds the uninstall entry, no other key" \
   "$(added before installed keys)" "[$uninst_key] "
 nbw_check "install removes nothing" "$(removed before installed keys)$(removed before installed files)" ""
+# The link names its target in UTF-16 (Unicode) or in the ANSI code page.
+nbw_check_true "the shortcut starts the installed program" sh -c \
+  "{ cat \"\$1\"; iconv -c -f UTF-16LE -t UTF-8 \"\$1\" 2>/dev/null; } | grep -a -q -F 'C:\\Program Files\\Numbrook\\numbrook.exe'" \
+  - "$shortcut"
 nbw_check_true "the installed program is the program built" cmp -s "$inst/numbrook.exe" "$nbw_build/app/numbrook.exe"
 entry=$(reg_values "$uninst_key")
 size=$(printf '%s\n' "$entry" | sed -n 's/^EstimatedSize=dword://p')
