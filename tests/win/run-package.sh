@@ -26,6 +26,11 @@ ms_since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 nbw_log "-- the manifest of $nbw_exe"
 manifest=$(python3 "$nbw_root/package/exe_resource.py" manifest "$nbw_exe")
 has() { printf '%s' "$manifest" | grep -q -F "$1"; }
+# Windows refuses to start a program whose manifest is not well-formed; Wine
+# does not mind, so the program's start under Wine proves nothing here.
+nbw_check_true "manifest: well-formed XML" sh -c \
+  'printf "%s" "$1" | python3 -c "import sys, xml.dom.minidom; xml.dom.minidom.parseString(sys.stdin.buffer.read())"' \
+  - "$manifest"
 nbw_check_true "manifest: gdiScaling true, in the Windows 10 1703 settings namespace" \
   has '<gdiScaling xmlns="http://schemas.microsoft.com/SMI/2017/WindowsSettings">true</gdiScaling>'
 for os in 35138b9a-5d96-4fbd-8e2d-a2440225f93a:7 4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38:8 \
