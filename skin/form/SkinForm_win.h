@@ -3,16 +3,16 @@
 // subclasses the form's window, computes the client area, paints the frame,
 // caption and caption buttons, gives the window its shape, answers hit tests
 // and moves, sizes, rolls up, minimises and maximises the window itself.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Handles_win.h"
 #include "skin/form/ActiveObjects.h"
 #include "skin/form/FrameCompose.h"
-#include "skin/form/GdiHandles_win.h"
 #include "skin/form/HitTest.h"
 #include "skin/form/TextPainter_win.h"
 #include "skin/form/WindowPlacement.h"
@@ -255,6 +255,7 @@ class TskSkinForm : public ActiveObjectHost {
   std::vector<TPoint> minimizedTaken_;
 
   WindowTimer hoverTimer_, morphTimer_, animationTimer_, fadeTimer_;
+  int fadeAlpha_ = 0;  // the fade-in's last alpha
   int regionBuilds_ = 0, framePaints_ = 0;
   // Last: destroyed first, while the hooks it unplugs still exist.
   std::unique_ptr<TskSkinFormMenus> menus_;

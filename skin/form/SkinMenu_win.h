@@ -7,15 +7,15 @@
 // Messages the engine sends: kSkinMenusClosed (1228) when its menus
 // closed, to the form and to the control that opened them;
 // kSkinMenuCommandDone (1229) after a command ran, to that control.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Handles_win.h"
 #include "skin/data/PixelBuffer.h"
-#include "skin/form/GdiHandles_win.h"
 #include "skin/form/MenuLayout.h"
 #include "skin/form/MenuModel.h"
 
@@ -140,6 +140,7 @@ class TskSkinPopupWindow {
   void OnMouseTick();
   void OnMorphTick();
   void OnAutoScrollTick();
+  void OnFadeTick();
   void StartAutoScroll();
   void StopAutoScroll();
   void Build(TskMenuItem& parent, int firstIndex);
@@ -149,7 +150,7 @@ class TskSkinPopupWindow {
   PixelBuffer ScrollAreaFill(const TRect& r) const;
 
   HWND hwnd_ = nullptr;
-  UniqueGdiFont font_;
+  UniqueFont font_;
   UniqueRegion region_;
   std::vector<PixelBuffer> pictures_;  // the skin's numbered pictures
   const PixelBuffer* picture_ = nullptr;
@@ -161,7 +162,8 @@ class TskSkinPopupWindow {
   TskMenuItem* parent_ = nullptr;
   TPoint lastMouse_{-1, -1};
   bool visible_ = false;
-  std::unique_ptr<WindowTimer> mouseTimer_, morphTimer_, scrollTimer_;
+  std::unique_ptr<WindowTimer> mouseTimer_, morphTimer_, scrollTimer_, fadeTimer_;
+  int fadeAlpha_ = 0;  // the fade-in's last alpha
 };
 
 class TskSkinMenu {
@@ -232,7 +234,6 @@ class TskSkinMenu {
   // freed once the current message is done.
   void DropLevelsFrom(int level);
   void Notify(HWND target, UINT message);
-  TRect TakeWorkArea() const;
 
   HWND form_;
   HWND TimerWindow();
