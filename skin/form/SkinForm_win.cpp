@@ -850,7 +850,6 @@ bool TskSkinForm::UpdateCaptionActive(bool repaint) {
     changed = true;
     break;
   }
-  if (active_ ? OnActivate : OnDeActivate) (active_ ? OnActivate : OnDeActivate)();
   return changed;
 }
 
@@ -955,9 +954,6 @@ LRESULT TskSkinForm::OnSysCommand(WPARAM wParam, LPARAM lParam) {
                             w.top + o->ObjectRect.Bottom});
       }
       return 0;
-    case SC_RESTORE:
-      if (OnRestore) OnRestore();
-      return CallSaved(WM_SYSCOMMAND, wParam, lParam);
     default:
       return CallSaved(WM_SYSCOMMAND, wParam, lParam);
   }
@@ -1051,7 +1047,6 @@ void TskSkinForm::SetRollUp(bool up) {
   }
   RefreshPaintState();
   SendNcPaint();
-  if (OnChangeRollUpState) OnChangeRollUpState();
 }
 
 BOOL CALLBACK TskSkinForm::CollectMinimized(HWND w, LPARAM p) {
@@ -1092,7 +1087,6 @@ void TskSkinForm::SetSkinWindowState(SkinWindowState next) {
         const TPoint at = MinimizedBarPlace(WorkArea(false), MinFrameWidth(), MinFrameHeight(), taken);
         SetWindowPos(form_, nullptr, at.X, at.Y, MinFrameWidth(), MinFrameHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
       }
-      if (OnMinimize) OnMinimize();
       break;
     case SkinWindowState::Maximized: {
       wasRolledUpWhenMaximized_ = rolledUp_;
@@ -1101,7 +1095,6 @@ void TskSkinForm::SetSkinWindowState(SkinWindowState next) {
       const TRect area = MaximizeOnFullScreen ? monitor : WorkArea(false);
       const TRect to = MaximizedBounds(area, monitor, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
       SetWindowPos(form_, nullptr, to.Left, to.Top, to.Width(), to.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-      if (OnMaximize) OnMaximize();
       break;
     }
     case SkinWindowState::Normal: {
@@ -1118,7 +1111,6 @@ void TskSkinForm::SetSkinWindowState(SkinWindowState next) {
         NudgeWidth();
       InvalidateRect(form_, nullptr, TRUE);
       restoreBounds_ = {};
-      if (OnRestore) OnRestore();
       break;
     }
   }

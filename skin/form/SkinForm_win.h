@@ -79,7 +79,6 @@ class TskSkinForm : public ActiveObjectHost {
   std::function<void(const TRect& screenRect)> OnShowSystemMenu;
   // Closes any skinned popup this frame has open (the menu engine's).
   std::function<void()> OnCloseSkinMenus;
-  std::function<void()> OnChangeRollUpState, OnMinimize, OnMaximize, OnRestore, OnActivate, OnDeActivate;
 
   // --- state and operations ---
   bool Skinned() const { return skinned_; }
