@@ -23,8 +23,6 @@ constexpr wchar_t kProp[] = L"Numbrook.TskSkinForm";
 // Timer ids of the frame, away from the small ids a form's own timers use
 // (the calculator's Timer1 is 1 on the same window).
 constexpr UINT_PTR kHoverTimer = 0x4E42, kMorphTimer = 0x4E43, kAnimationTimer = 0x4E44, kFadeTimer = 0x4E45;
-constexpr UINT kMenusClosedMessage = 1228;
-constexpr UINT kStretchChildMessage = 1284;
 
 TRect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -170,7 +168,7 @@ LRESULT TskSkinForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case SkinDataAfterChange: return 0;
     case ResourceStrDataChange: return 0;  // hints are not shown on this frame
     case SkinnableFormChange: return OnSkinnableFormChange(wParam);
-    case kMenusClosedMessage: EndMenuState(); return 0;
+    case kSkinMenusClosed: EndMenuState(); return 0;
     case kSkinQueryMessage: case kSkinPaintMessage: case kSkinPaintMessage2:
       return OnSkinPaintQuery(message, wParam, lParam);
     default: return CallSaved(message, wParam, lParam);
@@ -409,7 +407,7 @@ void TskSkinForm::UpdateFrame() {
       if (skinData_->StretchEffect) {
         InvalidateRect(form_, nullptr, TRUE);
         for (HWND child = GetWindow(form_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-          SendMessageW(child, kStretchChildMessage, 0, 0);
+          SendMessageW(child, kSkinStretchChild, 0, 0);
       }
     }
   } else if (skinned_) {
@@ -1151,10 +1149,10 @@ LRESULT TskSkinForm::OnSkinnableFormChange(WPARAM wParam) {
 LRESULT TskSkinForm::OnSkinPaintQuery(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case kSkinQueryMessage:
-      return !skinned_ ? 12852 : 12853;
+      return skinned_ ? kSkinQuerySkinned : kSkinQueryNotSkinned;
     case kSkinPaintMessage:
       if (skinned_ && wParam && !BorderStyleNone()) PaintFrame(reinterpret_cast<HDC>(wParam));
-      return 12851;
+      return kSkinPaintDone;
     default:
       if (lParam != kSkinPaintMessage2Param) return CallSaved(message, wParam, lParam);
       if (skinned_ && wParam && !BorderStyleNone()) PaintFrame(reinterpret_cast<HDC>(wParam));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Handles_win.h"
+#include "platform/WindowMessages.h"
 #include "skin/form/ActiveObjects.h"
 #include "skin/form/FrameCompose.h"
 #include "skin/form/HitTest.h"
@@ -23,12 +24,6 @@ class TskSkinData;
 class TskSkinFormMenus;
 
 enum class SkinWindowState { Normal, Minimized, Maximized };
-
-// Private messages other programs send to a skinned window, and the answers.
-constexpr UINT kSkinQueryMessage = 45490;
-constexpr UINT kSkinPaintMessage = 45513;
-constexpr UINT kSkinPaintMessage2 = 48203;
-constexpr LPARAM kSkinPaintMessage2Param = 16802;
 
 class TskSkinForm : public ActiveObjectHost {
  public:

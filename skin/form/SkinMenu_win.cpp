@@ -27,7 +27,6 @@ constexpr wchar_t kPopupClass[] = L"TskSkinPopupWindow";
 constexpr wchar_t kTimerClass[] = L"TskSkinMenuTimer";
 constexpr UINT_PTR kHoverTimer = 1;
 constexpr UINT_PTR kMouseTimer = 1, kMorphTimer = 2, kScrollTimer = 3, kFadeTimer = 4;
-constexpr UINT kFreeClosedLevels = WM_APP + 0x4E;
 
 void RegisterClasses() {
   static bool done = false;
@@ -103,7 +102,7 @@ LRESULT CALLBACK TskSkinMenu::TimerWindowProc(HWND w, UINT message, WPARAM wPara
     self->OnHoverTimer();
     return 0;
   }
-  if (self && message == kFreeClosedLevels) {
+  if (self && message == kSkinMenuFreeClosedLevels) {
     self->closing_.clear();
     return 0;
   }
@@ -220,7 +219,7 @@ void TskSkinMenu::DropLevelsFrom(int level) {
     windows_.pop_back();
     closing_.back()->Hide();
   }
-  if (HWND timer = TimerWindow()) PostMessageW(timer, kFreeClosedLevels, 0, 0);
+  if (HWND timer = TimerWindow()) PostMessageW(timer, kSkinMenuFreeClosedLevels, 0, 0);
 }
 
 void TskSkinMenu::CloseFrom(int level) {

@@ -4,9 +4,9 @@
 // item object per visible menu item. Levels are drawn from the skin's popup
 // window and menu-item data, or in a built-in plain look without them.
 //
-// Messages the engine sends: kSkinMenusClosed (1228) when its menus
-// closed, to the form and to the control that opened them;
-// kSkinMenuCommandDone (1229) after a command ran, to that control.
+// Messages the engine sends (platform/WindowMessages.h): kSkinMenusClosed
+// when its menus closed, to the form and to the control that opened them;
+// kSkinMenuCommandDone after a command ran, to that control.
 #include "platform/Windows_win.h"
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Handles_win.h"
+#include "platform/WindowMessages.h"
 #include "skin/data/PixelBuffer.h"
 #include "skin/form/MenuLayout.h"
 #include "skin/form/MenuModel.h"
@@ -26,9 +27,6 @@ class TskDataSkinPopupWindow;
 class TskDataSkinMenuItem;
 class TskSkinMenu;
 class TskSkinPopupWindow;
-
-constexpr UINT kSkinMenusClosed = 1228;
-constexpr UINT kSkinMenuCommandDone = 1229;
 
 struct MenuFont {
   std::string name = "Arial";
