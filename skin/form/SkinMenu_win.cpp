@@ -365,9 +365,18 @@ bool TskSkinPopupWindow::EffectsEnabled() const {
   return Engine.SkinData() && Engine.SkinData()->EnableSkinEffects();
 }
 
+// A level is built in order: its font, its items, its size and items area
+// (which need the font's text widths), their places, and its shape.
 void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
   parent_ = &parent;
-  // 1. The font.
+  MakeItemFont();
+  MakeItems(parent, firstIndex);
+  SizeLevel();
+  LayoutItems();
+  MakeShape();
+}
+
+void TskSkinPopupWindow::MakeItemFont() {
   MenuFont f = Engine.DefaultItemFont;
   if (PopupData && ItemData && Engine.UseSkinFont) {
     f.name = ItemData->FontName;
@@ -377,8 +386,10 @@ void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
   const TskSkinData* data = Engine.SkinData();
   if (data && data->ResourceStrData()) f.charSet = data->ResourceStrData()->CharSet;
   font_.Reset(CreateMenuFont(f));
+}
 
-  // 2-3. The items: actions refreshed, separators reduced, hidden ones left out.
+// The items: actions refreshed, separators reduced, hidden ones left out.
+void TskSkinPopupWindow::MakeItems(TskMenuItem& parent, int firstIndex) {
   for (int i = firstIndex; i < parent.Count(); ++i)
     if (parent[i].OnUpdate) parent[i].OnUpdate(parent[i]);
   std::vector<bool> shown(static_cast<size_t>(parent.Count()));
@@ -394,24 +405,29 @@ void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
   const TskMenuImageList* images = parent.RootImages();
   HasImages = images != nullptr;
   GlyphWidth = MenuGlyphWidth(images ? images->Width : 0);
+}
 
-  // 4-5. Size.
-  int maxText = 0;
-  {
-    UniqueMemoryDC dc(CreateCompatibleDC(nullptr));  // compatible with the screen
-    Selected font(dc.Get(), font_.Get());
-    for (const auto& item : Items) {
-      std::u16string text = item->MenuItem.Caption;
-      if (!item->MenuItem.ShortCut.empty()) text = item->MenuItem.ShortCut + u"  " + text;
-      SIZE s{};
-      GetTextExtentPoint32W(dc.Get(), reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &s);
-      maxText = std::max(maxText, static_cast<int>(s.cx) + 2);
-    }
+int TskSkinPopupWindow::WidestItemText() const {
+  int widest = 0;
+  UniqueMemoryDC dc(CreateCompatibleDC(nullptr));  // compatible with the screen
+  Selected font(dc.Get(), font_.Get());
+  for (const auto& item : Items) {
+    std::u16string text = item->MenuItem.Caption;
+    if (!item->MenuItem.ShortCut.empty()) text = item->MenuItem.ShortCut + u"  " + text;
+    SIZE s{};
+    GetTextExtentPoint32W(dc.Get(), reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &s);
+    widest = std::max(widest, static_cast<int>(s.cx) + 2);
   }
+  return widest;
+}
+
+// The level's size, item heights and scrolling, and the items area, which
+// moves with the size.
+void TskSkinPopupWindow::SizeLevel() {
   MenuSkinMetrics metrics;
   MenuLevelInput in;
   for (const auto& item : Items) in.separators.push_back(item->MenuItem.IsSeparator());
-  in.maxTextWidth = maxText;
+  in.maxTextWidth = WidestItemText();
   in.glyphWidth = GlyphWidth;
   in.defaultItemHeight = Engine.DefaultItemHeight;
   in.maxItemsInWindow = Engine.MaxMenuItemsInWindow;
@@ -439,11 +455,11 @@ void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
   cutToWorkArea_ = size.cutToWorkArea;
   FirstVisible = 0;
   VisibleCount = static_cast<int>(Items.size());
-  // 6. The items area moves with the size.
   ItemsArea = MenuItemsArea(size, PopupData ? &metrics : nullptr);
-  // 7. Lay out.
-  LayoutItems();
-  // 8. The shape.
+}
+
+// The window's shape from the skin's mask; none for the plain look.
+void TskSkinPopupWindow::MakeShape() {
   region_.Reset();
   if (PopupData && mask_) {
     const std::vector<TRect> rects =

@@ -142,6 +142,11 @@ class TskSkinPopupWindow {
   void StartAutoScroll();
   void StopAutoScroll();
   void Build(TskMenuItem& parent, int firstIndex);
+  void MakeItemFont();
+  void MakeItems(TskMenuItem& parent, int firstIndex);
+  int WidestItemText() const;
+  void SizeLevel();
+  void MakeShape();
   void Paint(HDC dc);
   void PaintPlainBackground(HDC dc);
   void PaintScrollAreas(HDC dc);
