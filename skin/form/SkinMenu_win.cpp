@@ -84,6 +84,7 @@ HWND TskSkinMenu::TimerWindow() {
     if (timerWindow_) {
       SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
       SetWindowLongPtrW(timerWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TskSkinMenu::TimerWindowProc));
+      hoverTimer_ = std::make_unique<WindowTimer>(timerWindow_, kHoverTimer, 500);
     }
   }
   return timerWindow_;
@@ -152,13 +153,12 @@ bool TskSkinMenu::MenuKey(unsigned key) {
 }
 
 void TskSkinMenu::StopHoverTimer() {
-  if (hoverRunning_ && timerWindow_) KillTimer(timerWindow_, kHoverTimer);
-  hoverRunning_ = false;
+  if (hoverTimer_) hoverTimer_->Stop();
 }
 
 void TskSkinMenu::StartHoverTimer(TskSkinMenuItem& item) {
   waiting_ = &item;
-  if (HWND timer = TimerWindow()) hoverRunning_ = SetTimer(timer, kHoverTimer, 500, nullptr) != 0;
+  if (TimerWindow()) hoverTimer_->Start();
 }
 
 void TskSkinMenu::OnHoverTimer() {

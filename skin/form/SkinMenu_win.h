@@ -244,7 +244,7 @@ class TskSkinMenu {
   std::vector<std::unique_ptr<TskSkinPopupWindow>> windows_;
   std::vector<std::unique_ptr<TskSkinPopupWindow>> closing_;  // freed once their messages are done
   TskSkinMenuItem* waiting_ = nullptr;
-  bool hoverRunning_ = false;
+  std::unique_ptr<WindowTimer> hoverTimer_;  // on the timer window, made with it
   bool visible_ = false;
   bool first_ = false;
   HWND popupControl_ = nullptr;
