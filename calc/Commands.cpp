@@ -41,12 +41,12 @@ void TCalcForm::Memo1KeyDown(int key) {
     // The dialog works on a copy; a cancelled dialog hands the copy back
     // unchanged, so the pad's font is set from it either way.
     PadFont font = host_.memo1.Font();
-    host_.dialogs.ChooseFont(font);
+    host_.dialogs.PickFont(font);
     host_.memo1.SetFont(font);
   }
   if (word == "BACKCOLOR" || word == "BKCOLOR") {
     Color color = host_.memo1.BackColor();
-    host_.dialogs.ChooseColor(color);
+    host_.dialogs.PickColor(color);
     host_.memo1.SetBackColor(color);
   }
 }

@@ -1,10 +1,6 @@
 #include "platform/Dialogs_win.h"
 
 #include <commdlg.h>
-// <commdlg.h> maps these names to their A/W functions; here they are the
-// Dialogs methods, and the W functions are called by their own names.
-#undef ChooseFont
-#undef ChooseColor
 
 #include <algorithm>
 #include <cwchar>
@@ -31,7 +27,7 @@ Function CommonDialog(const char* name) {
 
 }  // namespace
 
-void WinDialogs::ChooseFont(PadFont& font) {
+void WinDialogs::PickFont(PadFont& font) {
   LOGFONTW log = ToLogFont(font);
 
   CHOOSEFONTW dialog{};
@@ -53,7 +49,7 @@ void WinDialogs::ChooseFont(PadFont& font) {
   font.charset = log.lfCharSet;
 }
 
-void WinDialogs::ChooseColor(Color& color) {
+void WinDialogs::PickColor(Color& color) {
   CHOOSECOLORW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = UsableOwner(owner_);

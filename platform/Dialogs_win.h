@@ -11,8 +11,8 @@ class WinDialogs : public Dialogs {
   // `owner` parents every dialog (may be null); `title` (GBK) captions the error box.
   WinDialogs(HWND owner, std::string title) : owner_(owner), title_(std::move(title)) {}
 
-  void ChooseFont(PadFont& font) override;
-  void ChooseColor(Color& color) override;
+  void PickFont(PadFont& font) override;
+  void PickColor(Color& color) override;
   void WarningBox(const std::string& caption, const std::string& text) override;
   void ErrorBox(const std::string& text) override;
 

@@ -94,7 +94,7 @@ void WinFormWindow::SetCaption(const std::string& caption) { SetWindowTextW(form
 void WinFormWindow::Close() { SendMessageW(form_, WM_CLOSE, 0, 0); }
 
 int WinFormWindow::ScreenPixelsPerInch() const {
-  ScreenDC screen;
+  ClientDC screen;
   const int ppi = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
   return ppi > 0 ? ppi : 96;
 }

@@ -46,11 +46,11 @@ class MemoryWindow : public FormWindow {
 // Dialogs that are cancelled unless a test sets what the user picks.
 class MemoryDialogs : public Dialogs {
  public:
-  void ChooseFont(PadFont& font) override {
+  void PickFont(PadFont& font) override {
     ++fontDialogs;
     if (pickFont) font = *pickFont;
   }
-  void ChooseColor(Color& color) override {
+  void PickColor(Color& color) override {
     ++colorDialogs;
     if (pickColor) color = *pickColor;
   }

@@ -2,22 +2,14 @@
 
 namespace numbrook {
 
-WinTimer::WinTimer(HWND window, UINT_PTR id, UINT interval) : window_(window), id_(id), interval_(interval) {
-  SetEnabled(true);
-}
-
-WinTimer::~WinTimer() {
-  if (enabled_ && IsWindow(window_)) KillTimer(window_, id_);
-}
+WinTimer::WinTimer(HWND window, UINT_PTR id, UINT interval) : timer_(window, id, interval) { timer_.Start(); }
 
 void WinTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  if (enabled) {
-    enabled_ = SetTimer(window_, id_, interval_, nullptr) != 0;
-  } else {
-    KillTimer(window_, id_);
-    enabled_ = false;
-  }
+  if (enabled == timer_.Running()) return;
+  if (enabled)
+    timer_.Start();
+  else
+    timer_.Stop();
 }
 
 }  // namespace numbrook

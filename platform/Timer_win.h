@@ -1,7 +1,6 @@
 #pragma once
 // A window-message timer: WM_TIMER with `id` reaches `window`'s procedure.
-#include "platform/Windows_win.h"
-
+#include "platform/Handles_win.h"
 #include "platform/Timer.h"
 
 namespace numbrook {
@@ -10,19 +9,13 @@ class WinTimer : public Timer {
  public:
   // Starts enabled, as the design's Timer1.
   WinTimer(HWND window, UINT_PTR id, UINT interval);
-  ~WinTimer() override;
-  WinTimer(const WinTimer&) = delete;
-  WinTimer& operator=(const WinTimer&) = delete;
 
-  bool Enabled() const override { return enabled_; }
+  bool Enabled() const override { return timer_.Running(); }
   void SetEnabled(bool enabled) override;
-  UINT_PTR Id() const { return id_; }
+  UINT_PTR Id() const { return timer_.Id(); }
 
  private:
-  HWND window_;
-  UINT_PTR id_;
-  UINT interval_;
-  bool enabled_ = false;
+  WindowTimer timer_;
 };
 
 }  // namespace numbrook

@@ -4,32 +4,6 @@
 
 namespace numbrook {
 
-namespace {
-
-// Memory DC that is deleted with its scope, with whatever was selected into
-// it put back first (a DC must not be deleted holding our bitmap).
-class TMemoryDC {
-public:
-    explicit TMemoryDC(HDC like) : FDC(CreateCompatibleDC(like)) {}
-    ~TMemoryDC() {
-        if (FOld) SelectObject(FDC, FOld);
-        if (FDC) DeleteDC(FDC);
-    }
-    TMemoryDC(const TMemoryDC&) = delete;
-    TMemoryDC& operator=(const TMemoryDC&) = delete;
-    HDC Get() const { return FDC; }
-    void Select(HGDIOBJ obj) {
-        HGDIOBJ old = SelectObject(FDC, obj);
-        if (!FOld) FOld = old;
-    }
-
-private:
-    HDC FDC;
-    HGDIOBJ FOld = nullptr;
-};
-
-}  // namespace
-
 BITMAPINFOHEADER TopDown24Header(int width, int height) {
     BITMAPINFOHEADER h{};
     h.biSize = sizeof(BITMAPINFOHEADER);
@@ -45,29 +19,11 @@ TDibSection::TDibSection(const PixelBuffer& pixels) {
     if (pixels.Empty()) return;
     BITMAPINFO info{};
     info.bmiHeader = TopDown24Header(pixels.Width, pixels.Height);
-    FHandle = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &FBits, nullptr, 0);
-    if (!FHandle) {
-        FBits = nullptr;
-        return;
-    }
+    void* bits = nullptr;
+    FBitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!FBitmap) return;
+    FBits = bits;
     std::memcpy(FBits, pixels.Data.data(), pixels.Data.size());
-}
-
-TDibSection& TDibSection::operator=(TDibSection&& other) noexcept {
-    if (this != &other) {
-        Reset();
-        FHandle = other.FHandle;
-        FBits = other.FBits;
-        other.FHandle = nullptr;
-        other.FBits = nullptr;
-    }
-    return *this;
-}
-
-void TDibSection::Reset() {
-    if (FHandle) DeleteObject(FHandle);
-    FHandle = nullptr;
-    FBits = nullptr;
 }
 
 PixelBuffer PixelsFromBitmap(HBITMAP bitmap) {
@@ -79,9 +35,9 @@ PixelBuffer PixelsFromBitmap(HBITMAP bitmap) {
     info.bmiHeader = TopDown24Header(out.Width, out.Height);
     // GetDIBits wants the bitmap not selected into any DC, and a screen DC
     // for the conversion of device-dependent bitmaps.
-    HDC screen = GetDC(nullptr);
-    int lines = GetDIBits(screen, bitmap, 0, static_cast<UINT>(out.Height), out.Data.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
+    ClientDC screen;
+    int lines = GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(out.Height), out.Data.data(), &info,
+                          DIB_RGB_COLORS);
     if (lines != out.Height) return PixelBuffer();
     return out;
 }
@@ -91,8 +47,9 @@ TskEffectBmp EffectBmpFromBitmap(HBITMAP bitmap) { return TskEffectBmp(PixelsFro
 void DrawAt(HDC dc, int x, int y, const PixelBuffer& pixels) {
     TDibSection dib(pixels);
     if (!dib) return;
-    TMemoryDC mem(dc);
-    mem.Select(dib.Handle());
+    UniqueMemoryDC mem(CreateCompatibleDC(dc));
+    // Declared after the DC: the bitmap is put back before the DC goes.
+    Selected selected(mem.Get(), dib.Handle());
     BitBlt(dc, x, y, pixels.Width, pixels.Height, mem.Get(), 0, 0, SRCCOPY);
 }
 

@@ -1,8 +1,9 @@
 // Win32 side of the effect bitmaps: PixelBuffer <-> DIB section.
 #pragma once
 
-#include <windows.h>
+#include <utility>
 
+#include "platform/Handles_win.h"
 #include "skin/data/EffectBmp.h"
 #include "skin/data/PixelBuffer.h"
 
@@ -14,22 +15,20 @@ public:
     TDibSection() = default;
     // A DIB section of the buffer's size holding a copy of its pixels.
     explicit TDibSection(const PixelBuffer& pixels);
-    ~TDibSection() { Reset(); }
-    TDibSection(TDibSection&& other) noexcept : FHandle(other.FHandle), FBits(other.FBits) {
-        other.FHandle = nullptr;
-        other.FBits = nullptr;
+    TDibSection(TDibSection&& other) noexcept
+        : FBitmap(std::move(other.FBitmap)), FBits(std::exchange(other.FBits, nullptr)) {}
+    TDibSection& operator=(TDibSection&& other) noexcept {
+        FBitmap = std::move(other.FBitmap);
+        FBits = std::exchange(other.FBits, nullptr);
+        return *this;
     }
-    TDibSection& operator=(TDibSection&& other) noexcept;
-    TDibSection(const TDibSection&) = delete;
-    TDibSection& operator=(const TDibSection&) = delete;
 
-    HBITMAP Handle() const { return FHandle; }
+    HBITMAP Handle() const { return FBitmap.Get(); }
     void* Bits() const { return FBits; }
-    explicit operator bool() const { return FHandle != nullptr; }
+    explicit operator bool() const { return static_cast<bool>(FBitmap); }
 
 private:
-    void Reset();
-    HBITMAP FHandle = nullptr;
+    UniqueBitmap FBitmap;
     void* FBits = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "skin/data/ResourceStrData_win.h"
 
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include "skin/data/ResourceStrData.h"
 

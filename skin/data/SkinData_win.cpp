@@ -1,6 +1,6 @@
 #include "skin/data/SkinData_win.h"
 
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 namespace numbrook {
 

@@ -1,24 +1,19 @@
 // Skin-change notifications. The skin data announces every change to all
 // forms of the program, synchronously: each send returns only when the
-// receiver has handled it. On Windows they are window messages (wParam = the
-// sending TskSkinData, lParam = 1000); natively a notifier records them.
+// receiver has handled it. On Windows they are window messages (their
+// numbers and parameters are in platform/WindowMessages.h); natively a
+// notifier records them.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "platform/WindowMessages.h"
+
 namespace numbrook {
 
 class TskSkinData;
-
-constexpr uint32_t skFirstUserMessage = 1024;
-constexpr uint32_t SkinDataBeforeChange = skFirstUserMessage + 201;   // 1225
-constexpr uint32_t SkinDataChange = skFirstUserMessage + 202;         // 1226
-constexpr uint32_t SkinDataAfterChange = skFirstUserMessage + 203;    // 1227
-constexpr uint32_t ResourceStrDataChange = skFirstUserMessage + 250;  // 1274
-constexpr uint32_t SkinnableFormChange = skFirstUserMessage + 270;    // 1294
-constexpr int32_t skSkinDataMessageParam = 1000;
 
 // Delivers one notification to the owner form first, then to every other form.
 class TskSkinDataNotifier {

@@ -68,17 +68,28 @@ FrameSkin FrameSkinFromData(const TskSkinData& d) {
   return s;
 }
 
+namespace {
+
+// Colour values, 0x00BBGGRR.
+constexpr TColor kBlack = 0x000000, kWhite = 0xFFFFFF, kMidGrey = 0x808080, kDarkGrey = 0x404040;
+constexpr TColor kStandardFace = 0xC8D0D4;  // the standard look's button face
+// A built-in caption button under the mouse: a navy border around a pale
+// blue face, a darker blue one while pressed.
+constexpr TColor kHotButtonBorder = 0x800000, kHotButtonFace = 0xD2BDB6, kPressedButtonFace = 0xB59385;
+
+}  // namespace
+
 TColor StandardSystemColor(TColor color) {
   if ((static_cast<uint32_t>(color) & 0xFF000000u) != 0xFF000000u) return color;
   switch (color & 0xFF) {
-    case 8: return 0x000000;    // window text
-    case 15: return 0xC8D0D4;   // button face
-    case 16: return 0x808080;   // button shadow
-    case 18: return 0x000000;   // button text
-    case 20: return 0xFFFFFF;   // button highlight
-    case 21: return 0x404040;   // 3D dark shadow
-    case 22: return 0xC8D0D4;   // 3D light
-    default: return 0xC8D0D4;
+    case kColorWindowText: return kBlack;
+    case kColorBtnFace: return kStandardFace;
+    case kColorBtnShadow: return kMidGrey;
+    case kColorBtnText: return kBlack;
+    case kColorBtnHighlight: return kWhite;
+    case kColor3DDarkShadow: return kDarkGrey;
+    case kColor3DLight: return kStandardFace;
+    default: return kStandardFace;
   }
 }
 
@@ -337,10 +348,11 @@ void TskSkinStdButtonObject::DrawBuiltIn(PixelBuffer& target, TPoint origin) con
   const TRect r{ObjectRect.Left - origin.X, ObjectRect.Top - origin.Y, ObjectRect.Right - origin.X,
                 ObjectRect.Bottom - origin.Y};
   const bool pressed = Down && MouseIn;
-  FillPixels(target, r, s.colors(skSystemColor(15)));
+  FillPixels(target, r, s.colors(skSystemColor(kColorBtnFace)));
   if (MouseIn) {
-    FillPixels(target, r, 8388608);
-    FillPixels(target, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, pressed ? 11899781 : 13811126);
+    FillPixels(target, r, kHotButtonBorder);
+    FillPixels(target, {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1},
+               pressed ? kPressedButtonFace : kHotButtonFace);
   }
   const Glyph* glyph = &kCloseGlyph;
   switch (FCommand) {
@@ -353,7 +365,7 @@ void TskSkinStdButtonObject::DrawBuiltIn(PixelBuffer& target, TPoint origin) con
   }
   const int w = r.Width(), h = r.Height();
   const int gx = r.Left + (pressed ? w / 2 - 4 : w / 2 - 5), gy = r.Top + (pressed ? h / 2 - 3 : h / 2 - 4);
-  const TColor ink = s.colors(skSystemColor(Enabled ? 18 : 16));
+  const TColor ink = s.colors(skSystemColor(Enabled ? kColorBtnText : kColorBtnShadow));
   for (int y = 0; y < 9; ++y)
     for (int x = 0; x < 9; ++x)
       if ((*glyph)[y][x] == 'x') FillPixels(target, {gx + x, gy + y, gx + x + 1, gy + y + 1}, ink);

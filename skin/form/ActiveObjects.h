@@ -29,6 +29,11 @@ FramePictures FramePicturesFromData(const TskSkinData& data);
 // The [FORMINFO] values the frame maths reads.
 FrameSkin FrameSkinFromData(const TskSkinData& data);
 
+// The system colours (GetSysColor indices) the built-in frame and buttons
+// are drawn with, as skSystemColor(index).
+constexpr int kColorWindowText = 8, kColorBtnFace = 15, kColorBtnShadow = 16, kColorBtnText = 18,
+              kColorBtnHighlight = 20, kColor3DDarkShadow = 21, kColor3DLight = 22;
+
 // Resolves a colour value to 0x00BBGGRR (system colours looked up).
 using ColorResolver = std::function<TColor(TColor)>;
 // The system colours of a standard Windows look, for tests and for a

@@ -24,6 +24,17 @@ std::vector<void*> SkinnedFormsOfThread() {
   return forms;
 }
 
+// The options of the calculator's frame (skSkinForm1) live here and only
+// here; the form data carries the stored skin, not them. Every option not
+// named keeps the component's default, which is the calculator's value too:
+// no magnetic edges, no translucency or fade, the Arial 14 caption and menu
+// fonts, 20-pixel menu items, no size limits. (MenusAlphaBlendValue is 0 on
+// the calculator; with MenusAlphaBlend off nothing uses it.)
+struct CalcFrameOptions {
+  BorderIcons icons{true, true, false, true, false};  // system menu, minimise, roll-up
+  int magneticSize = 10;
+};
+
 struct CalcSkinComponents : TskSkinForm::Companion {
   explicit CalcSkinComponents(HWND form)
       : notifier([form]() -> void* { return IsWindow(form) ? form : nullptr; }, SkinnedFormsOfThread) {}
@@ -62,8 +73,9 @@ TskSkinForm* AttachCalcFormSkin(HWND form, const std::vector<std::uint8_t>& comp
       // Damaged skin data: the skin stays empty and the built-in frame shows.
     }
   }
-  auto* frame = new TskSkinForm(form, &p.skSkinData1, {true, true, false, true, false});
-  frame->MagneticSize = 10;
+  const CalcFrameOptions options;
+  auto* frame = new TskSkinForm(form, &p.skSkinData1, options.icons);
+  frame->MagneticSize = options.magneticSize;
   frame->OwnedByWindow(std::move(parts));
   return frame;
 }

@@ -3,7 +3,7 @@
 // the TCALCFORM form data), the skin data "skSkinData1" and the frame
 // "skSkinForm1" with the window's composition values. They live as long as
 // the window.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <cstdint>
 #include <vector>

@@ -65,11 +65,11 @@ PixelBuffer ComposeDefaultCaption(int width, const TRect& area, SkinObjectList& 
   const int ch = kDefaultCaptionHeight;
   PixelBuffer cap(width - 6, ch);
   if (cap.Empty()) return cap;
-  const TColor face = state.colors(skSystemColor(15));
+  const TColor face = state.colors(skSystemColor(kColorBtnFace));
   FillPixels(cap, {0, 0, cap.Width, cap.Height}, face);
   if (ch - 4 > 1) {
     for (int y = 2; y <= ch - 4; ++y) {
-      const TColor c = state.colors(skSystemColor((y - 2) % 2 == 0 ? 20 : 16));
+      const TColor c = state.colors(skSystemColor((y - 2) % 2 == 0 ? kColorBtnHighlight : kColorBtnShadow));
       FillPixels(cap, {area.Left + 2 - 3, y, area.Right - 6 - 3, y + 1}, c);
     }
   }
@@ -99,9 +99,9 @@ FrameStrips ComposeDefaultFrame(int width, int height, const PixelBuffer& captio
   s.right = PixelBuffer(3, height - top - 3);
   CopyPixels(caption, {0, 0, caption.Width, caption.Height}, s.top, 3, 3);
   DefaultBands bands{s, width, height, top};
-  bands.Ring(0, colors(skSystemColor(22)), colors(skSystemColor(21)));
-  bands.Ring(1, colors(skSystemColor(20)), colors(skSystemColor(16)));
-  bands.Ring(2, colors(skSystemColor(15)), colors(skSystemColor(15)));
+  bands.Ring(0, colors(skSystemColor(kColor3DLight)), colors(skSystemColor(kColor3DDarkShadow)));
+  bands.Ring(1, colors(skSystemColor(kColorBtnHighlight)), colors(skSystemColor(kColorBtnShadow)));
+  bands.Ring(2, colors(skSystemColor(kColorBtnFace)), colors(skSystemColor(kColorBtnFace)));
   return s;
 }
 

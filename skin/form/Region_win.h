@@ -2,8 +2,8 @@
 // Window regions from rectangle lists.
 #include <vector>
 
+#include "platform/Handles_win.h"
 #include "skin/data/SkinValues.h"
-#include "skin/form/GdiHandles_win.h"
 
 namespace numbrook {
 

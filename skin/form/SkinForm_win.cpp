@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "platform/Layered_win.h"
+#include "platform/Monitor_win.h"
 #include "skin/data/EffectBmp_win.h"
 #include "skin/data/ResourceStrData.h"
 #include "skin/data/SkinData.h"
@@ -21,8 +23,6 @@ constexpr wchar_t kProp[] = L"Numbrook.TskSkinForm";
 // Timer ids of the frame, away from the small ids a form's own timers use
 // (the calculator's Timer1 is 1 on the same window).
 constexpr UINT_PTR kHoverTimer = 0x4E42, kMorphTimer = 0x4E43, kAnimationTimer = 0x4E44, kFadeTimer = 0x4E45;
-constexpr UINT kMenusClosedMessage = 1228;
-constexpr UINT kStretchChildMessage = 1284;
 
 TRect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -31,22 +31,6 @@ TPoint SmallIconSize() {
   if (cx == 0) cx = GetSystemMetrics(SM_CXSIZE);
   if (cy == 0) cy = GetSystemMetrics(SM_CYSIZE);
   return {cx, cy};
-}
-
-int WindowsMajorVersion() { return LOBYTE(LOWORD(GetVersion())); }
-
-using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-// Looked up at run time: systems without layered windows simply get no fade.
-SetLayeredFn LayeredAttributes() {
-  static const SetLayeredFn fn = reinterpret_cast<SetLayeredFn>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes")));
-  return fn;
-}
-
-void SetLayered(HWND w, bool on) {
-  const LONG_PTR ex = GetWindowLongPtrW(w, GWL_EXSTYLE);
-  const LONG_PTR next = on ? (ex | WS_EX_LAYERED) : (ex & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
-  if (next != ex) SetWindowLongPtrW(w, GWL_EXSTYLE, next);
 }
 
 // Draws the pixels scaled into `to` of dc.
@@ -184,7 +168,7 @@ LRESULT TskSkinForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case SkinDataAfterChange: return 0;
     case ResourceStrDataChange: return 0;  // hints are not shown on this frame
     case SkinnableFormChange: return OnSkinnableFormChange(wParam);
-    case kMenusClosedMessage: EndMenuState(); return 0;
+    case kSkinMenusClosed: EndMenuState(); return 0;
     case kSkinQueryMessage: case kSkinPaintMessage: case kSkinPaintMessage2:
       return OnSkinPaintQuery(message, wParam, lParam);
     default: return CallSaved(message, wParam, lParam);
@@ -423,7 +407,7 @@ void TskSkinForm::UpdateFrame() {
       if (skinData_->StretchEffect) {
         InvalidateRect(form_, nullptr, TRUE);
         for (HWND child = GetWindow(form_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-          SendMessageW(child, kStretchChildMessage, 0, 0);
+          SendMessageW(child, kSkinStretchChild, 0, 0);
       }
     }
   } else if (skinned_) {
@@ -552,15 +536,7 @@ SizeLimitInputs TskSkinForm::LimitInputs() const {
 int TskSkinForm::MinFrameWidth() const { return numbrook::MinFrameWidth(LimitInputs()); }
 int TskSkinForm::MinFrameHeight() const { return numbrook::MinFrameHeight(LimitInputs()); }
 
-TRect TskSkinForm::WorkArea(bool wholeMonitor) const {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  HMONITOR monitor = MonitorFromWindow(form_, MONITOR_DEFAULTTONEAREST);
-  if (monitor && GetMonitorInfoW(monitor, &info)) return FromRECT(wholeMonitor ? info.rcMonitor : info.rcWork);
-  RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  if (!wholeMonitor) SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  return FromRECT(work);
-}
+TRect TskSkinForm::WorkArea(bool wholeMonitor) const { return FromRECT(MonitorArea(form_, wholeMonitor)); }
 
 int TskSkinForm::MaxFrameWidth() const {
   const int w = WorkArea(MaximizeOnFullScreen).Width();
@@ -588,7 +564,7 @@ LRESULT TskSkinForm::OnSize(WPARAM wParam, LPARAM lParam) {
   // During a full-drag loop WM_SIZING did the work, unless the system
   // settled on another size than the one it proposed.
   if (!(inSizeMove_ && fullDrag_ && size == frameSize_)) UpdateFrame();
-  if (alphaBlend_ && alphaBlendValue_ != 255 && LayeredAttributes()) RedrawWindow(form_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+  if (alphaBlend_ && alphaBlendValue_ != 255) RedrawWindow(form_, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
   return result;
 }
 
@@ -872,7 +848,6 @@ bool TskSkinForm::UpdateCaptionActive(bool repaint) {
     changed = true;
     break;
   }
-  if (active_ ? OnActivate : OnDeActivate) (active_ ? OnActivate : OnDeActivate)();
   return changed;
 }
 
@@ -906,55 +881,46 @@ LRESULT TskSkinForm::OnShowWindow(WPARAM wParam, LPARAM lParam) {
     GetWindowRect(form_, &r);
     if (skinned_ && !RegionCurrent({r.right - r.left, r.bottom - r.top})) NudgeWidth();
   } else if (skinned_ && alphaBlend_) {
-    SetLayered(form_, false);
+    SetLayeredStyle(form_, false);
   }
   return CallSaved(WM_SHOWWINDOW, wParam, lParam);
 }
 
 void TskSkinForm::StartFadeIn() {
-  if (!(alphaBlend_ || AlphaBlendAnimation) || !LayeredAttributes()) return;
-  SetLayered(form_, true);
-  LayeredAttributes()(form_, 0, 0, LWA_ALPHA);
-  fadeTimer_.Start();
+  if (!(alphaBlend_ || AlphaBlendAnimation)) return;
+  SetLayeredStyle(form_, true);
+  SetWindowAlpha(form_, 0);
+  fadeAlpha_ = 0;
+  fadeTimer_.Start(1);
 }
 
+// One step of the fade per tick, from the window's own message loop: the
+// window may be closed between two steps, and with it this object, which is
+// why nothing here waits or pumps messages itself.
 void TskSkinForm::FadeTick() {
-  fadeTimer_.Stop();
-  SetLayeredFn setAlpha = LayeredAttributes();
-  if (!setAlpha) return;
   const int target = alphaBlend_ ? alphaBlendValue_ : 255;
   if (AlphaBlendAnimation) {
-    DWORD last = GetTickCount();
-    for (int alpha : FadeSteps(target)) {
-      MSG msg;
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-          PostQuitMessage(static_cast<int>(msg.wParam));
-          return;
-        }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-      }
-      while (GetTickCount() - last <= 5) Sleep(1);
-      last = GetTickCount();
-      if (!IsWindow(form_)) return;
-      setAlpha(form_, 0, static_cast<BYTE>(alpha), LWA_ALPHA);
+    fadeAlpha_ = NextFadeAlpha(fadeAlpha_, target);
+    SetWindowAlpha(form_, static_cast<BYTE>(fadeAlpha_));
+    if (fadeAlpha_ < target) {
+      fadeTimer_.Start(kFadeStepInterval);
+      return;
     }
   } else if (target != 255) {
-    setAlpha(form_, 0, static_cast<BYTE>(target), LWA_ALPHA);
+    SetWindowAlpha(form_, static_cast<BYTE>(target));
   }
-  if (target == 255) SetLayered(form_, false);
+  fadeTimer_.Stop();
+  if (target == 255) SetLayeredStyle(form_, false);
 }
 
 void TskSkinForm::SetAlphaBlend(bool on, BYTE value) {
   alphaBlend_ = on;
   alphaBlendValue_ = value;
-  if (!LayeredAttributes()) return;
   if (on && value != 255) {
-    SetLayered(form_, true);
-    LayeredAttributes()(form_, 0, value, LWA_ALPHA);
+    SetLayeredStyle(form_, true);
+    SetWindowAlpha(form_, value);
   } else {
-    SetLayered(form_, false);
+    SetLayeredStyle(form_, false);
   }
 }
 
@@ -986,9 +952,6 @@ LRESULT TskSkinForm::OnSysCommand(WPARAM wParam, LPARAM lParam) {
                             w.top + o->ObjectRect.Bottom});
       }
       return 0;
-    case SC_RESTORE:
-      if (OnRestore) OnRestore();
-      return CallSaved(WM_SYSCOMMAND, wParam, lParam);
     default:
       return CallSaved(WM_SYSCOMMAND, wParam, lParam);
   }
@@ -1082,7 +1045,6 @@ void TskSkinForm::SetRollUp(bool up) {
   }
   RefreshPaintState();
   SendNcPaint();
-  if (OnChangeRollUpState) OnChangeRollUpState();
 }
 
 BOOL CALLBACK TskSkinForm::CollectMinimized(HWND w, LPARAM p) {
@@ -1123,7 +1085,6 @@ void TskSkinForm::SetSkinWindowState(SkinWindowState next) {
         const TPoint at = MinimizedBarPlace(WorkArea(false), MinFrameWidth(), MinFrameHeight(), taken);
         SetWindowPos(form_, nullptr, at.X, at.Y, MinFrameWidth(), MinFrameHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
       }
-      if (OnMinimize) OnMinimize();
       break;
     case SkinWindowState::Maximized: {
       wasRolledUpWhenMaximized_ = rolledUp_;
@@ -1132,7 +1093,6 @@ void TskSkinForm::SetSkinWindowState(SkinWindowState next) {
       const TRect area = MaximizeOnFullScreen ? monitor : WorkArea(false);
       const TRect to = MaximizedBounds(area, monitor, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
       SetWindowPos(form_, nullptr, to.Left, to.Top, to.Width(), to.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-      if (OnMaximize) OnMaximize();
       break;
     }
     case SkinWindowState::Normal: {
@@ -1149,7 +1109,6 @@ void TskSkinForm::SetSkinWindowState(SkinWindowState next) {
         NudgeWidth();
       InvalidateRect(form_, nullptr, TRUE);
       restoreBounds_ = {};
-      if (OnRestore) OnRestore();
       break;
     }
   }
@@ -1190,10 +1149,10 @@ LRESULT TskSkinForm::OnSkinnableFormChange(WPARAM wParam) {
 LRESULT TskSkinForm::OnSkinPaintQuery(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case kSkinQueryMessage:
-      return !skinned_ && WindowsMajorVersion() > 5 ? 12852 : 12853;
+      return skinned_ ? kSkinQuerySkinned : kSkinQueryNotSkinned;
     case kSkinPaintMessage:
       if (skinned_ && wParam && !BorderStyleNone()) PaintFrame(reinterpret_cast<HDC>(wParam));
-      return 12851;
+      return kSkinPaintDone;
     default:
       if (lParam != kSkinPaintMessage2Param) return CallSaved(message, wParam, lParam);
       if (skinned_ && wParam && !BorderStyleNone()) PaintFrame(reinterpret_cast<HDC>(wParam));

@@ -3,16 +3,17 @@
 // subclasses the form's window, computes the client area, paints the frame,
 // caption and caption buttons, gives the window its shape, answers hit tests
 // and moves, sizes, rolls up, minimises and maximises the window itself.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Handles_win.h"
+#include "platform/WindowMessages.h"
 #include "skin/form/ActiveObjects.h"
 #include "skin/form/FrameCompose.h"
-#include "skin/form/GdiHandles_win.h"
 #include "skin/form/HitTest.h"
 #include "skin/form/TextPainter_win.h"
 #include "skin/form/WindowPlacement.h"
@@ -23,12 +24,6 @@ class TskSkinData;
 class TskSkinFormMenus;
 
 enum class SkinWindowState { Normal, Minimized, Maximized };
-
-// Private messages other programs send to a skinned window, and the answers.
-constexpr UINT kSkinQueryMessage = 45490;
-constexpr UINT kSkinPaintMessage = 45513;
-constexpr UINT kSkinPaintMessage2 = 48203;
-constexpr LPARAM kSkinPaintMessage2Param = 16802;
 
 class TskSkinForm : public ActiveObjectHost {
  public:
@@ -79,7 +74,6 @@ class TskSkinForm : public ActiveObjectHost {
   std::function<void(const TRect& screenRect)> OnShowSystemMenu;
   // Closes any skinned popup this frame has open (the menu engine's).
   std::function<void()> OnCloseSkinMenus;
-  std::function<void()> OnChangeRollUpState, OnMinimize, OnMaximize, OnRestore, OnActivate, OnDeActivate;
 
   // --- state and operations ---
   bool Skinned() const { return skinned_; }
@@ -255,6 +249,7 @@ class TskSkinForm : public ActiveObjectHost {
   std::vector<TPoint> minimizedTaken_;
 
   WindowTimer hoverTimer_, morphTimer_, animationTimer_, fadeTimer_;
+  int fadeAlpha_ = 0;  // the fade-in's last alpha
   int regionBuilds_ = 0, framePaints_ = 0;
   // Last: destroyed first, while the hooks it unplugs still exist.
   std::unique_ptr<TskSkinFormMenus> menus_;

@@ -20,8 +20,6 @@ bool IsMousePress(UINT m) {
 }  // namespace
 
 TskSkinFormMenus::TskSkinFormMenus(TskSkinForm& frame) : frame_(frame), engine_(frame.Form()) {
-  BuildTrayMenu(trayMenu_, [this](std::string_view key) { return Text(key); },
-                [this](SystemMenuCommand c) { Run(c); });
   frame_.OnShowSystemMenu = [this](const TRect& r) { ShowSystemMenu(r); };
   frame_.OnCloseSkinMenus = [this] { engine_.CloseAll(); };
 }
@@ -82,11 +80,8 @@ void TskSkinFormMenus::Run(SystemMenuCommand command) {
       break;
     case SystemMenuCommand::RollUp: frame_.SetRollUp(true); break;
     case SystemMenuCommand::MinimizeToTray:
-      if (MinimizeToTray) MinimizeToTray();
-      break;
     case SystemMenuCommand::TrayRestore:
-      if (RestoreFromTray) RestoreFromTray();
-      break;
+      break;  // the window has no tray icon to go to or come back from
     case SystemMenuCommand::Close:
     case SystemMenuCommand::TrayClose:
       // Posted: closing destroys the window, the frame and this engine,
@@ -124,7 +119,6 @@ void TskSkinFormMenus::StartMenuState() {
   // A thread hook sees every message the loop takes, whoever runs the loop.
   hook_ = SetWindowsHookExW(WH_GETMESSAGE, &TskSkinFormMenus::GetMessageHook, nullptr, GetCurrentThreadId());
   tOpenMenus = this;
-  if (OnSkinMenuOpen) OnSkinMenuOpen();
 }
 
 void TskSkinFormMenus::EndMenuState() {
@@ -137,7 +131,6 @@ void TskSkinFormMenus::EndMenuState() {
   // The frame releases the button that dropped the menu.
   SendMessageW(frame_.Form(), kSkinMenusClosed, 0, 0);
   ending_ = false;
-  if (OnSkinMenuClose) OnSkinMenuClose();
 }
 
 void TskSkinFormMenus::RouteKey(unsigned key) {

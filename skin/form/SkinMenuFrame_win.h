@@ -1,10 +1,10 @@
 #pragma once
-// The skinned frame's menus: its menu engine, its system and tray menus, and
-// its menu state. While a menu of the frame is open, a message hook of the
+// The skinned frame's menus: its menu engine, its system menu and its menu
+// state. While a menu of the frame is open, a message hook of the
 // thread takes every key press out of the message loop and hands it to the
 // deepest open level, swallows the mouse wheel, and closes the menu on any
 // mouse press outside it.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <functional>
 #include <memory>
@@ -27,7 +27,6 @@ class TskSkinFormMenus {
   TskSkinMenu& Engine() { return engine_; }
   // The frame's own system menu as last built.
   TskMenuItem& SystemMenu() { return systemMenu_; }
-  TskMenuItem& TrayMenu() { return trayMenu_; }
   // An application's own system menu, shown instead of the frame's; with
   // UseDefaultSysMenu the frame's items are merged into it.
   TskMenuItem* AssignedSystemMenu = nullptr;
@@ -43,14 +42,8 @@ class TskSkinFormMenus {
   void ShowMenu(TskMenuItem& parent, const TRect& screenRect, bool popupUp, HWND popupControl = nullptr,
                 TskSkinData* skinData = nullptr, std::function<void()> onClose = nullptr);
   bool InMenuState() const { return hook_ != nullptr; }
-  // Ends the menu state: unhooks, tells the frame (1228) and fires
-  // OnSkinMenuClose, once.
+  // Ends the menu state, once: unhooks and tells the frame (kSkinMenusClosed).
   void EndMenuState();
-
-  std::function<void()> OnSkinMenuOpen, OnSkinMenuClose;
-  // Minimise to tray needs a tray icon; without one these do nothing.
-  std::function<bool()> MinimizeToTray;
-  std::function<void()> RestoreFromTray;
 
  private:
   static LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam);
@@ -62,7 +55,7 @@ class TskSkinFormMenus {
 
   TskSkinForm& frame_;
   TskSkinMenu engine_;
-  TskMenuItem systemMenu_, trayMenu_;
+  TskMenuItem systemMenu_;
   HHOOK hook_ = nullptr;
   bool ending_ = false;
 };

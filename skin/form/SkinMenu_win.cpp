@@ -8,7 +8,10 @@
 
 #include <algorithm>
 
+#include "platform/Layered_win.h"
+#include "platform/Monitor_win.h"
 #include "skin/data/EffectBmp_win.h"
+#include "skin/form/WindowPlacement.h"
 #include "skin/data/ResourceStrData.h"
 #include "skin/data/SkinData.h"
 #include "skin/form/FrameGeometry.h"
@@ -23,31 +26,7 @@ namespace {
 constexpr wchar_t kPopupClass[] = L"TskSkinPopupWindow";
 constexpr wchar_t kTimerClass[] = L"TskSkinMenuTimer";
 constexpr UINT_PTR kHoverTimer = 1;
-constexpr UINT_PTR kMouseTimer = 1, kMorphTimer = 2, kScrollTimer = 3;
-constexpr UINT kFreeClosedLevels = WM_APP + 0x4E;
-
-struct PlatformVersion {
-  int major, minor;
-};
-PlatformVersion Version() {
-  const DWORD v = GetVersion();
-  return {LOBYTE(LOWORD(v)), HIBYTE(LOWORD(v))};
-}
-// Drop shadows came with 5.1; 5.2 is the server line without them.
-bool HasDropShadow() {
-  const PlatformVersion v = Version();
-  return (v.major == 5 && v.minor == 1) || v.major > 5;
-}
-// Layered windows came with 5.0.
-bool HasLayeredWindows() { return Version().major >= 5; }
-
-using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-// Looked up at run time: systems without layered windows lack the export.
-SetLayeredFn SetLayered() {
-  static const SetLayeredFn fn = reinterpret_cast<SetLayeredFn>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes")));
-  return fn;
-}
+constexpr UINT_PTR kMouseTimer = 1, kMorphTimer = 2, kScrollTimer = 3, kFadeTimer = 4;
 
 void RegisterClasses() {
   static bool done = false;
@@ -59,7 +38,7 @@ void RegisterClasses() {
   c.hInstance = GetModuleHandleW(nullptr);
   c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   // Save bits: the windows under a menu need no repaint when it closes.
-  c.style = CS_SAVEBITS | (HasDropShadow() ? CS_DROPSHADOW : 0);
+  c.style = CS_SAVEBITS | CS_DROPSHADOW;
   c.lpszClassName = kPopupClass;
   RegisterClassExW(&c);
   WNDCLASSEXW t{};
@@ -105,6 +84,7 @@ HWND TskSkinMenu::TimerWindow() {
     if (timerWindow_) {
       SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
       SetWindowLongPtrW(timerWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TskSkinMenu::TimerWindowProc));
+      hoverTimer_ = std::make_unique<WindowTimer>(timerWindow_, kHoverTimer, 500);
     }
   }
   return timerWindow_;
@@ -123,21 +103,11 @@ LRESULT CALLBACK TskSkinMenu::TimerWindowProc(HWND w, UINT message, WPARAM wPara
     self->OnHoverTimer();
     return 0;
   }
-  if (self && message == kFreeClosedLevels) {
+  if (self && message == kSkinMenuFreeClosedLevels) {
     self->closing_.clear();
     return 0;
   }
   return DefWindowProcW(w, message, wParam, lParam);
-}
-
-TRect TskSkinMenu::TakeWorkArea() const {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  if (HMONITOR m = MonitorFromWindow(form_, MONITOR_DEFAULTTONEAREST); m && GetMonitorInfoW(m, &info))
-    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
-  RECT r{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
-  return {r.left, r.top, r.right, r.bottom};
 }
 
 void TskSkinMenu::ShowMenu(HWND popupControl, TskSkinData* skinData, bool popupUp, TskMenuItem& parent,
@@ -147,7 +117,8 @@ void TskSkinMenu::ShowMenu(HWND popupControl, TskSkinData* skinData, bool popupU
   ClearWaitingItem();
   first_ = !visible_;
   popupControl_ = popupControl;
-  workArea_ = TakeWorkArea();
+  const RECT work = MonitorArea(form_, false);
+  workArea_ = {work.left, work.top, work.right, work.bottom};
   skinData_ = skinData;
   if (firstIndex >= 0 && firstIndex < parent.Count()) {
     visible_ = true;
@@ -182,13 +153,12 @@ bool TskSkinMenu::MenuKey(unsigned key) {
 }
 
 void TskSkinMenu::StopHoverTimer() {
-  if (hoverRunning_ && timerWindow_) KillTimer(timerWindow_, kHoverTimer);
-  hoverRunning_ = false;
+  if (hoverTimer_) hoverTimer_->Stop();
 }
 
 void TskSkinMenu::StartHoverTimer(TskSkinMenuItem& item) {
   waiting_ = &item;
-  if (HWND timer = TimerWindow()) hoverRunning_ = SetTimer(timer, kHoverTimer, 500, nullptr) != 0;
+  if (TimerWindow()) hoverTimer_->Start();
 }
 
 void TskSkinMenu::OnHoverTimer() {
@@ -249,7 +219,7 @@ void TskSkinMenu::DropLevelsFrom(int level) {
     windows_.pop_back();
     closing_.back()->Hide();
   }
-  if (HWND timer = TimerWindow()) PostMessageW(timer, kFreeClosedLevels, 0, 0);
+  if (HWND timer = TimerWindow()) PostMessageW(timer, kSkinMenuFreeClosedLevels, 0, 0);
 }
 
 void TskSkinMenu::CloseFrom(int level) {
@@ -329,6 +299,7 @@ TskSkinPopupWindow::TskSkinPopupWindow(TskSkinMenu& engine, const TskDataSkinPop
   mouseTimer_ = std::make_unique<WindowTimer>(hwnd_, kMouseTimer, 50);
   morphTimer_ = std::make_unique<WindowTimer>(hwnd_, kMorphTimer, 20);
   scrollTimer_ = std::make_unique<WindowTimer>(hwnd_, kScrollTimer, 100);
+  fadeTimer_ = std::make_unique<WindowTimer>(hwnd_, kFadeTimer, kFadeStepInterval);
 }
 
 TskSkinPopupWindow::~TskSkinPopupWindow() { Hide(); }
@@ -338,6 +309,7 @@ void TskSkinPopupWindow::Hide() {
   mouseTimer_->Stop();
   morphTimer_->Stop();
   scrollTimer_->Stop();
+  fadeTimer_->Stop();
   visible_ = false;
   HWND w = hwnd_;
   hwnd_ = nullptr;
@@ -383,6 +355,7 @@ void TskSkinPopupWindow::OnTimer(UINT_PTR id) {
     case kMouseTimer: OnMouseTick(); break;
     case kMorphTimer: OnMorphTick(); break;
     case kScrollTimer: OnAutoScrollTick(); break;
+    case kFadeTimer: OnFadeTick(); break;
     default: break;
   }
 }
@@ -392,9 +365,18 @@ bool TskSkinPopupWindow::EffectsEnabled() const {
   return Engine.SkinData() && Engine.SkinData()->EnableSkinEffects();
 }
 
+// A level is built in order: its font, its items, its size and items area
+// (which need the font's text widths), their places, and its shape.
 void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
   parent_ = &parent;
-  // 1. The font.
+  MakeItemFont();
+  MakeItems(parent, firstIndex);
+  SizeLevel();
+  LayoutItems();
+  MakeShape();
+}
+
+void TskSkinPopupWindow::MakeItemFont() {
   MenuFont f = Engine.DefaultItemFont;
   if (PopupData && ItemData && Engine.UseSkinFont) {
     f.name = ItemData->FontName;
@@ -404,8 +386,10 @@ void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
   const TskSkinData* data = Engine.SkinData();
   if (data && data->ResourceStrData()) f.charSet = data->ResourceStrData()->CharSet;
   font_.Reset(CreateMenuFont(f));
+}
 
-  // 2-3. The items: actions refreshed, separators reduced, hidden ones left out.
+// The items: actions refreshed, separators reduced, hidden ones left out.
+void TskSkinPopupWindow::MakeItems(TskMenuItem& parent, int firstIndex) {
   for (int i = firstIndex; i < parent.Count(); ++i)
     if (parent[i].OnUpdate) parent[i].OnUpdate(parent[i]);
   std::vector<bool> shown(static_cast<size_t>(parent.Count()));
@@ -421,24 +405,29 @@ void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
   const TskMenuImageList* images = parent.RootImages();
   HasImages = images != nullptr;
   GlyphWidth = MenuGlyphWidth(images ? images->Width : 0);
+}
 
-  // 4-5. Size.
-  int maxText = 0;
-  {
-    UniqueMemoryDC dc(CreateCompatibleDC(nullptr));  // compatible with the screen
-    Selected font(dc.Get(), font_.Get());
-    for (const auto& item : Items) {
-      std::u16string text = item->MenuItem.Caption;
-      if (!item->MenuItem.ShortCut.empty()) text = item->MenuItem.ShortCut + u"  " + text;
-      SIZE s{};
-      GetTextExtentPoint32W(dc.Get(), reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &s);
-      maxText = std::max(maxText, static_cast<int>(s.cx) + 2);
-    }
+int TskSkinPopupWindow::WidestItemText() const {
+  int widest = 0;
+  UniqueMemoryDC dc(CreateCompatibleDC(nullptr));  // compatible with the screen
+  Selected font(dc.Get(), font_.Get());
+  for (const auto& item : Items) {
+    std::u16string text = item->MenuItem.Caption;
+    if (!item->MenuItem.ShortCut.empty()) text = item->MenuItem.ShortCut + u"  " + text;
+    SIZE s{};
+    GetTextExtentPoint32W(dc.Get(), reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()), &s);
+    widest = std::max(widest, static_cast<int>(s.cx) + 2);
   }
+  return widest;
+}
+
+// The level's size, item heights and scrolling, and the items area, which
+// moves with the size.
+void TskSkinPopupWindow::SizeLevel() {
   MenuSkinMetrics metrics;
   MenuLevelInput in;
   for (const auto& item : Items) in.separators.push_back(item->MenuItem.IsSeparator());
-  in.maxTextWidth = maxText;
+  in.maxTextWidth = WidestItemText();
   in.glyphWidth = GlyphWidth;
   in.defaultItemHeight = Engine.DefaultItemHeight;
   in.maxItemsInWindow = Engine.MaxMenuItemsInWindow;
@@ -466,11 +455,11 @@ void TskSkinPopupWindow::Build(TskMenuItem& parent, int firstIndex) {
   cutToWorkArea_ = size.cutToWorkArea;
   FirstVisible = 0;
   VisibleCount = static_cast<int>(Items.size());
-  // 6. The items area moves with the size.
   ItemsArea = MenuItemsArea(size, PopupData ? &metrics : nullptr);
-  // 7. Lay out.
-  LayoutItems();
-  // 8. The shape.
+}
+
+// The window's shape from the skin's mask; none for the plain look.
+void TskSkinPopupWindow::MakeShape() {
   region_.Reset();
   if (PopupData && mask_) {
     const std::vector<TRect> rects =
@@ -491,21 +480,8 @@ void TskSkinPopupWindow::LayoutItems() {
 void TskSkinPopupWindow::ShowAt(const TRect& anchor, TskMenuItem& parent, bool popupUp, bool submenu,
                                 int firstIndex) {
   if (!hwnd_) return;
-  const bool layered = HasLayeredWindows() && SetLayered();
-  const bool fade = layered && Engine.AlphaBlend && Engine.AlphaBlendAnimation && Engine.First();
-  if (fade) {
-    // Let what is pending paint first, so the fade does not start over stale pixels.
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        break;
-      }
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    if (!hwnd_) return;
-  }
+  // Only the first level of a menu fades in; its submenus just appear.
+  const bool fade = Engine.AlphaBlend && Engine.AlphaBlendAnimation && Engine.First();
   Build(parent, firstIndex);
   const MenuPlacement p = PlaceMenuLevel(anchor, Engine.WorkArea(), Width, Height, ItemsArea.Top, submenu, popupUp,
                                          cutToWorkArea_);
@@ -523,26 +499,15 @@ void TskSkinPopupWindow::ShowAt(const TRect& anchor, TskMenuItem& parent, bool p
   SetWindowTextW(hwnd_, text.c_str());
   SetWindowPos(hwnd_, nullptr, p.x, p.y, Width, Height, SWP_NOZORDER | SWP_NOACTIVATE);
   if (region_) SetWindowRgn(hwnd_, region_.Release(), FALSE);  // the system owns the region from here on
-  if (layered && Engine.AlphaBlend) {
-    SetWindowLongW(hwnd_, GWL_EXSTYLE, GetWindowLongW(hwnd_, GWL_EXSTYLE) | WS_EX_LAYERED);
-    SetLayered()(hwnd_, 0, fade ? 0 : Engine.AlphaBlendValue, LWA_ALPHA);
+  if (Engine.AlphaBlend) {
+    SetLayeredStyle(hwnd_, true);
+    SetWindowAlpha(hwnd_, fade ? 0 : Engine.AlphaBlendValue);
   }
   // Topmost without activation: the form keeps the focus and its caption.
   SetWindowPos(hwnd_, HWND_TOPMOST, p.x, p.y, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
   visible_ = true;
-  if (fade) {
-    int alpha = 0;
-    DWORD last = GetTickCount();
-    while (alpha < Engine.AlphaBlendValue && hwnd_) {
-      if (GetTickCount() - last > 5) {
-        alpha = std::min(alpha + 10, static_cast<int>(Engine.AlphaBlendValue));
-        SetLayered()(hwnd_, 0, static_cast<BYTE>(alpha), LWA_ALPHA);
-        last = GetTickCount();
-      } else {
-        Sleep(1);
-      }
-    }
-  }
+  fadeAlpha_ = 0;
+  if (fade) fadeTimer_->Start();
   mouseTimer_->Start();
   Current = -1;
   const int first = NextSelectable(SelectableItems(Items), -1, +1);
@@ -551,6 +516,14 @@ void TskSkinPopupWindow::ShowAt(const TRect& anchor, TskMenuItem& parent, bool p
     Items[static_cast<size_t>(first)]->KeyboardSelected = true;
     Items[static_cast<size_t>(first)]->Enter(true);
   }
+}
+
+// One step of the fade-in per tick: the level may close between two steps
+// (a click, a key, its form closing), which then simply ends the fade.
+void TskSkinPopupWindow::OnFadeTick() {
+  fadeAlpha_ = NextFadeAlpha(fadeAlpha_, Engine.AlphaBlendValue);
+  if (hwnd_) SetWindowAlpha(hwnd_, static_cast<BYTE>(fadeAlpha_));
+  if (fadeAlpha_ >= Engine.AlphaBlendValue) fadeTimer_->Stop();
 }
 
 // --- mouse -------------------------------------------------------------------------------
@@ -748,18 +721,14 @@ void TskSkinPopupWindow::Repaint() {
 
 void TskSkinPopupWindow::RedrawItem(TskSkinMenuItem& item) {
   if (!hwnd_ || !item.Shown) return;
-  HDC dc = GetDC(hwnd_);
-  if (!dc) return;
-  item.Draw(dc);
-  ReleaseDC(hwnd_, dc);
+  ClientDC dc(hwnd_);
+  if (dc.Get()) item.Draw(dc.Get());
 }
 
 void TskSkinPopupWindow::RedrawScrollAreas() {
   if (!hwnd_ || !Scrolling) return;
-  HDC dc = GetDC(hwnd_);
-  if (!dc) return;
-  PaintScrollAreas(dc);
-  ReleaseDC(hwnd_, dc);
+  ClientDC dc(hwnd_);
+  if (dc.Get()) PaintScrollAreas(dc.Get());
 }
 
 void TskSkinPopupWindow::OnPaint() {
@@ -798,10 +767,6 @@ void TskSkinPopupWindow::PaintPlainBackground(HDC dc) {
 }
 
 namespace {
-
-// (windowsx.h takes the name DeletePen for a macro.)
-inline void FreePen(HPEN p) { DeleteObject(p); }
-using UniquePen = GdiHandle<HPEN, FreePen>;
 
 void DrawArrow(HDC dc, const TRect& area, bool up, COLORREF color) {
   const int cx = (area.Left + area.Right) / 2, cy = (area.Top + area.Bottom) / 2;

@@ -4,18 +4,19 @@
 // item object per visible menu item. Levels are drawn from the skin's popup
 // window and menu-item data, or in a built-in plain look without them.
 //
-// Messages the engine sends: kSkinMenusClosed (1228) when its menus
-// closed, to the form and to the control that opened them;
-// kSkinMenuCommandDone (1229) after a command ran, to that control.
-#include <windows.h>
+// Messages the engine sends (platform/WindowMessages.h): kSkinMenusClosed
+// when its menus closed, to the form and to the control that opened them;
+// kSkinMenuCommandDone after a command ran, to that control.
+#include "platform/Windows_win.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Handles_win.h"
+#include "platform/WindowMessages.h"
 #include "skin/data/PixelBuffer.h"
-#include "skin/form/GdiHandles_win.h"
 #include "skin/form/MenuLayout.h"
 #include "skin/form/MenuModel.h"
 
@@ -26,9 +27,6 @@ class TskDataSkinPopupWindow;
 class TskDataSkinMenuItem;
 class TskSkinMenu;
 class TskSkinPopupWindow;
-
-constexpr UINT kSkinMenusClosed = 1228;
-constexpr UINT kSkinMenuCommandDone = 1229;
 
 struct MenuFont {
   std::string name = "Arial";
@@ -140,16 +138,22 @@ class TskSkinPopupWindow {
   void OnMouseTick();
   void OnMorphTick();
   void OnAutoScrollTick();
+  void OnFadeTick();
   void StartAutoScroll();
   void StopAutoScroll();
   void Build(TskMenuItem& parent, int firstIndex);
+  void MakeItemFont();
+  void MakeItems(TskMenuItem& parent, int firstIndex);
+  int WidestItemText() const;
+  void SizeLevel();
+  void MakeShape();
   void Paint(HDC dc);
   void PaintPlainBackground(HDC dc);
   void PaintScrollAreas(HDC dc);
   PixelBuffer ScrollAreaFill(const TRect& r) const;
 
   HWND hwnd_ = nullptr;
-  UniqueGdiFont font_;
+  UniqueFont font_;
   UniqueRegion region_;
   std::vector<PixelBuffer> pictures_;  // the skin's numbered pictures
   const PixelBuffer* picture_ = nullptr;
@@ -161,7 +165,8 @@ class TskSkinPopupWindow {
   TskMenuItem* parent_ = nullptr;
   TPoint lastMouse_{-1, -1};
   bool visible_ = false;
-  std::unique_ptr<WindowTimer> mouseTimer_, morphTimer_, scrollTimer_;
+  std::unique_ptr<WindowTimer> mouseTimer_, morphTimer_, scrollTimer_, fadeTimer_;
+  int fadeAlpha_ = 0;  // the fade-in's last alpha
 };
 
 class TskSkinMenu {
@@ -232,7 +237,6 @@ class TskSkinMenu {
   // freed once the current message is done.
   void DropLevelsFrom(int level);
   void Notify(HWND target, UINT message);
-  TRect TakeWorkArea() const;
 
   HWND form_;
   HWND TimerWindow();
@@ -240,7 +244,7 @@ class TskSkinMenu {
   std::vector<std::unique_ptr<TskSkinPopupWindow>> windows_;
   std::vector<std::unique_ptr<TskSkinPopupWindow>> closing_;  // freed once their messages are done
   TskSkinMenuItem* waiting_ = nullptr;
-  bool hoverRunning_ = false;
+  std::unique_ptr<WindowTimer> hoverTimer_;  // on the timer window, made with it
   bool visible_ = false;
   bool first_ = false;
   HWND popupControl_ = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // A popup menu of the application shown by a skinned frame's menu engine:
 // its items are its sub-items.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Caption text with GDI, drawn into the frame's off-screen pixel buffers.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
+#include "platform/Handles_win.h"
 #include "skin/form/ActiveObjects.h"
-#include "skin/form/GdiHandles_win.h"
 
 namespace numbrook {
 
@@ -25,7 +25,7 @@ class GdiTextPainter : public CaptionTextPainter {
   // Selects the font that has every glyph of the text: the asked one, or
   // the same size from a Chinese character set when it lacks some.
   void SelectFor(const std::u16string& text);
-  UniqueGdiFont font_, fallback_;
+  UniqueFont font_, fallback_;
   CaptionFont current_;
   bool hasFont_ = false;
 };

@@ -84,13 +84,7 @@ TRect MagneticSnap(const TRect& p, const TRect& wa, int size, TPoint cursor, Mag
   return r;
 }
 
-std::vector<int> FadeSteps(int target) {
-  std::vector<int> steps;
-  target = std::clamp(target, 0, 255);
-  for (int a = 10; a < target; a += 10) steps.push_back(a);
-  steps.push_back(target);
-  return steps;
-}
+int NextFadeAlpha(int alpha, int target) { return std::min(alpha + 10, std::clamp(target, 0, 255)); }
 
 int FormCursorHitCode(int code) {
   if (code == 1 || (code >= 10 && code <= 17)) return code;

@@ -42,9 +42,10 @@ struct MagneticState {
 };
 TRect MagneticSnap(const TRect& proposed, const TRect& workArea, int size, TPoint cursor, MagneticState& state);
 
-// Alpha values of a fade-in to `target`: steps of 10 from 0, the last one
-// clipped to the target.
-std::vector<int> FadeSteps(int target);
+// A fade-in raises the alpha from 0 to `target` in steps of 10, one step
+// each time more than 5 ms have passed; the last step is clipped to the target.
+constexpr unsigned kFadeStepInterval = 6;  // milliseconds
+int NextFadeAlpha(int alpha, int target);
 
 // WM_SETCURSOR with the form's cursor in the frame: the client and border
 // codes stay, everything else shows as client.

@@ -94,13 +94,13 @@ class LoggingRegistry : public MemoryRegistry {
 class PeekingDialogs : public MemoryDialogs {
  public:
   explicit PeekingDialogs(const LoggingPad& pad) : pad_(pad) {}
-  void ChooseFont(PadFont& font) override {
+  void PickFont(PadFont& font) override {
     padAtDialog = pad_.Text();
-    MemoryDialogs::ChooseFont(font);
+    MemoryDialogs::PickFont(font);
   }
-  void ChooseColor(Color& color) override {
+  void PickColor(Color& color) override {
     padAtDialog = pad_.Text();
-    MemoryDialogs::ChooseColor(color);
+    MemoryDialogs::PickColor(color);
   }
   std::string padAtDialog;
 

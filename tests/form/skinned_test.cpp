@@ -439,8 +439,15 @@ TEST(WindowPlacement, MaximizedBoundsAndCaptionDoubleClick) {
       {{false, true, false, false, false, true}, CaptionDoubleClick::ToggleRollUp},
   };
   for (const Case& c : cases) EXPECT_EQ(CaptionDoubleClickAction(c.s), c.action);
-  EXPECT_EQ(FadeSteps(25), (std::vector<int>{10, 20, 25}));
-  EXPECT_EQ(FadeSteps(200).back(), 200);
+  // A fade from 0, step by step: tens, the last step clipped to the target.
+  auto fade = [](int target) {
+    std::vector<int> steps;
+    for (int alpha = 0; alpha < target;) steps.push_back(alpha = NextFadeAlpha(alpha, target));
+    return steps;
+  };
+  EXPECT_EQ(fade(25), (std::vector<int>{10, 20, 25}));
+  EXPECT_EQ(fade(200).back(), 200);
+  EXPECT_EQ(fade(255).size(), 26u);
   EXPECT_EQ(CenteredOn({0, 0, 1280, 1024}, 575, 437), (TPoint{353, 294}));
 }
 

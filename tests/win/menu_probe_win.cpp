@@ -1,7 +1,7 @@
 // Reads the skinned menu levels on the screen from outside the calculator:
 // one line per visible level window, 'left top right bottom|captions' (each
 // level carries its captions as its window text), UTF-8.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <cstdio>
 #include <string>

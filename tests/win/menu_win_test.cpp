@@ -2,7 +2,7 @@
 // calculator's skinned frame (the packed skin of this build, the window's
 // border icons), a focused edit control standing in for the pad, and menus
 // driven by the keys and mouse presses the message loop delivers.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <gtest/gtest.h>
 
@@ -434,6 +434,26 @@ TEST_F(MenuTest, ClosingTheFormWithTheMenuOpenTakesTheMenuAlong) {
   // The thread's loop runs on without the menu's hook.
   PostMessageW(pad_, WM_KEYDOWN, VK_DOWN, 1);
   PumpFor(20);
+}
+
+// A fading menu takes one step per timer tick from the thread's loop: the
+// keys work while it fades, and closing the form half-way ends the fade with
+// the menu.
+TEST_F(MenuTest, ClosingTheFormWhileTheMenuFadesIn) {
+  Engine().AlphaBlend = true;
+  Engine().AlphaBlendAnimation = true;
+  Engine().AlphaBlendValue = 200;
+  AltSpace();
+  const std::vector<HWND> popups = PopupWindows();
+  ASSERT_EQ(popups.size(), 1u);
+  BYTE alpha = 255;
+  DWORD flags = 0;
+  GetLayeredWindowAttributes(popups[0], nullptr, &alpha, &flags);
+  EXPECT_LT(alpha, 200) << "the whole fade ran before the menu returned";
+  EXPECT_EQ(Engine().LevelAt(0).Current, 0);
+  DestroyWindow(form_);
+  PumpFor(100);
+  EXPECT_TRUE(PopupWindows().empty());
 }
 
 // Without a skin the frame is the built-in one and its menus take the plain look.

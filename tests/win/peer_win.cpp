@@ -2,7 +2,7 @@
 // of the calculator's size and paints it black. The start-up measurement
 // compares the calculator against it under the same Wine, so that Wine's own
 // process and window start-up cancel out.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // 53-bit precision (control word 0x027F), and foreign code (a driver, a hook
 // DLL) can lower the word on the main thread. With 53 bits '2^0.5' comes out
 // as 1.41421356237309 instead of 1.4142135623731.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <float.h>
 #include <gtest/gtest.h>

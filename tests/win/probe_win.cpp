@@ -25,7 +25,7 @@
 //
 // The calculator is found by its window class, else by the brand at the start
 // of its caption. Exit status: 0 ok, 1 not found or failed, 2 usage.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <fcntl.h>
 #include <io.h>

@@ -3,7 +3,7 @@
 // data, as a skin change), and the tests read back what Windows holds: the
 // window region, the hit-test answers, sizes, and the frame's pixels painted
 // into a memory DC.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +295,36 @@ TEST_F(SkinnedFrameTest, PaintsNeverRebuildTheRegion) {
   EXPECT_GE(frame_->FramePaints(), paints + 20);
   Resize(700, 480);
   EXPECT_GT(frame_->RegionBuilds(), builds) << "a size change must rebuild the region";
+}
+
+// The fade-in takes one step per timer tick from the program's own message
+// loop, so the window can be closed half-way: the close runs its normal path
+// and the fade ends with the window (no step touches the freed frame).
+TEST_F(SkinnedFrameTest, ClosingInTheMiddleOfTheFadeIn) {
+  frame_->AlphaBlendAnimation = true;
+  const HWND form = Form();
+  ShowWindow(form, SW_HIDE);
+  ShowWindow(form, SW_SHOW);
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  for (int tries = 0; tries < 200 && alpha == 0; ++tries) {
+    Sleep(5);
+    Pump();
+    GetLayeredWindowAttributes(form, nullptr, &alpha, &flags);
+  }
+  const LONG_PTR exStyle = GetWindowLongPtrW(form, GWL_EXSTYLE);
+  ASSERT_NE(exStyle & WS_EX_LAYERED, 0) << "the whole fade ran inside one message; extended style " << std::hex
+                                        << exStyle;
+  EXPECT_GT(alpha, 0);
+  EXPECT_LT(alpha, 255) << "expected a step of the fade, got alpha " << int{alpha};
+  PostMessageW(form, WM_CLOSE, 0, 0);
+  for (int i = 0; i < 20; ++i) {
+    Sleep(5);
+    Pump();
+  }
+  EXPECT_TRUE(window_->Closed());
+  EXPECT_FALSE(IsWindow(form)) << "the window outlived its close";
+  EXPECT_TRUE(registry_.keys["Software\\Numbrook"].count("FrmWidth")) << "the close did not write the settings";
 }
 
 TEST_F(SkinnedFrameTest, PrivateQueriesAnswer) {

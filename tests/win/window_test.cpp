@@ -4,7 +4,7 @@
 // from the control itself. The registry, taskbar and dialogs are in-memory
 // stand-ins, so the tests touch nothing outside the process; the real ones
 // are exercised by the end-to-end tests.
-#include <windows.h>
+#include "platform/Windows_win.h"
 
 #include <gtest/gtest.h>
 

@@ -75,42 +75,10 @@ TFormObject CalcForm(std::vector<std::uint8_t> block) {
         .Add("SkinIndex", Int(0));
     form.Children.push_back(std::move(data));
 
+    // The frame's options live in code (CalcSkin_win.cpp), the one place the
+    // program takes them from; the object only names the component here.
     TFormObject frame = Object("TskSkinForm", "skSkinForm1");
-    frame.Add("SkinData", Id("skSkinData1"))
-        .Add("BorderIcons", Set({"biSystemMenu", "biMinimize", "biRollUp"}))
-        .Add("DisableSystemMenu", Bool(false))
-        .Add("UseDefaultSysMenu", Bool(true))
-        .Add("AlwaysResize", Bool(false))
-        .Add("PositionInMonitor", Id("skpDefault"))
-        .Add("UseFormCursorInNCArea", Bool(false))
-        .Add("MaxMenuItemsInWindow", Int(0))
-        .Add("ClientWidth", Int(0))
-        .Add("ClientHeight", Int(0))
-        .Add("HideCaptionButtons", Bool(false))
-        .Add("AlwaysShowInTray", Bool(false))
-        .Add("AlwaysMinimizeToTray", Bool(false))
-        .Add("LogoBitMapTransparent", Bool(false))
-        .Add("UseSkinFontInMenu", Bool(true))
-        .Add("ShowIcon", Bool(false))
-        .Add("MaximizeOnFullScreen", Bool(false))
-        .Add("AlphaBlend", Bool(false))
-        .Add("AlphaBlendAnimation", Bool(false))
-        .Add("AlphaBlendValue", Int(200))
-        .Add("ShowObjectHint", Bool(false))
-        .Add("UseDefaultObjectHint", Bool(true))
-        .Add("MenusAlphaBlend", Bool(false))
-        .Add("MenusAlphaBlendAnimation", Bool(false))
-        .Add("MenusAlphaBlendValue", Int(0));
-    Font(frame, "DefCaptionFont", "DEFAULT_CHARSET", "clBtnText", 14, Str("Arial"), {"fsBold"});
-    Font(frame, "DefInActiveCaptionFont", "DEFAULT_CHARSET", "clBtnShadow", 14, Str("Arial"), {"fsBold"});
-    frame.Add("DefMenuItemHeight", Int(20));
-    Font(frame, "DefMenuItemFont", "DEFAULT_CHARSET", "clWindowText", 14, Str("Arial"), {});
-    frame.Add("MinHeight", Int(0))
-        .Add("MinWidth", Int(0))
-        .Add("MaxHeight", Int(0))
-        .Add("MaxWidth", Int(0))
-        .Add("Magnetic", Bool(false))
-        .Add("MagneticSize", Int(10));
+    frame.Add("SkinData", Id("skSkinData1"));
     form.Children.push_back(std::move(frame));
 
     TFormObject panel = Object("TPanel", "Panel1");
