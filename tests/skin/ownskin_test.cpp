@@ -208,8 +208,8 @@ TEST_F(OwnSkin, EveryRectangleLiesInsideItsPicture) {
             ExpectInside(r, onFrame ? FSkin.Picture : *pic, obj->IDName + "." + name);
         }
     }
-    ASSERT_FALSE(FSkin.CtrlList.empty());
-    for (auto& ctrl : FSkin.CtrlList) {
+    ASSERT_FALSE(FSkin.Controls().empty());
+    for (auto& ctrl : FSkin.Controls()) {
         RectCollector f;
         ctrl->Fields(f);
         bool any = false;
