@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         skinpack = kBin + "/tools/skinpack/skinpack";
         skinfx = kBin + "/tools/skinfx/skinfx";
-        if (!Exists(skinpack) || !Exists(skinfx)) GTEST_SKIP() << "tools not built";
+        ASSERT_TRUE(Exists(skinpack) && Exists(skinfx)) << "skinpack and skinfx are not built";
         // ctest runs the tests of this file side by side: one folder each.
         dir = kBin + "/container_tools_test/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
