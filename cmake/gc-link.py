@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Links a MinGW program so that --gc-sections also drops unwind entries.
 
-usage: gc-link.py <compiler> <link arguments...>
+usage: gc-link.py [--allow-plain-link] <compiler> <link arguments...>
 
 The PE linker script KEEPs every .eh_frame input section, and the entry of
 each function (.eh_frame$<name>) refers to its code (.text$<name>), so every
@@ -13,7 +13,10 @@ three times:
   2. as given, keeping the entries of the functions that survived pass 1 and
      the whole-file .eh_frame of every file with code left (their code,
      personality routines and handler tables come back with them).
-Anything that does not match expectations falls back to the plain link.
+Anything that does not match expectations stops the link with an error: the
+plain link would give a program far over its size budget. A developer may
+pass --allow-plain-link (CMake option NUMBROOK_ALLOW_PLAIN_LINK) to link
+without unwind trimming instead, with a warning.
 """
 import os
 import re
@@ -106,6 +109,9 @@ def trimmed_link(args, out, tmp):
 
 def main():
     args = sys.argv[1:]
+    allow_plain = bool(args) and args[0] == "--allow-plain-link"
+    if allow_plain:
+        args = args[1:]
     out = output_index(args)
     if out is not None and "-Wl,--gc-sections" in args:
         keep_dir = os.environ.get("GC_LINK_DIR")  # leaves the passes' files for a look
@@ -117,7 +123,11 @@ def main():
                 result = trimmed_link(args, out, tmp)
         if isinstance(result, int):
             sys.exit(result)
-        print(f"gc-link: {result}; linking without unwind trimming", file=sys.stderr)
+        if not allow_plain:
+            print(f"gc-link: error: {result}; the trimmed link failed (NUMBROOK_ALLOW_PLAIN_LINK=ON "
+                  "links without unwind trimming)", file=sys.stderr)
+            sys.exit(1)
+        print(f"gc-link: warning: {result}; linking without unwind trimming", file=sys.stderr)
     sys.exit(subprocess.run(args).returncode)
 
 

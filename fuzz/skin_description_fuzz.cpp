@@ -63,13 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    [](const char* k, const std::string& n) { return skCreateSkinObject(k, n); });
   }
   if (object != skin.ObjectList.size()) abort();
+  const auto& controls = skin.Controls();
   std::size_t control = 0;
   for (const auto& entry : skNumberedEntries(ini, "SKINCONTROLS", ini.ReadInteger("SKINCONTROLS", "count", 0))) {
     if (entry.second.find(':') == std::string::npos || !skCreateSkinControl(KindOf(entry.second), "")) continue;
-    if (control >= skin.CtrlList.size()) abort();
-    CheckRoundTrip(*skin.CtrlList[control++], KindOf(entry.second).c_str(),
+    if (control >= controls.size()) abort();
+    CheckRoundTrip(*controls[control++], KindOf(entry.second).c_str(),
                    [](const char* k, const std::string& n) { return skCreateSkinControl(k, n); });
   }
-  if (control != skin.CtrlList.size()) abort();
+  if (control != controls.size()) abort();
   return 0;
 }

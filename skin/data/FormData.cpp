@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace numbrook {
 
@@ -30,16 +31,39 @@ std::size_t FixedSize(TFormValueType t) {
     }
 }
 
+// What scanning for the "CompressedData" property finds: its owner, and
+// the property's type and place in the data.
+struct TCompressedDataScan {
+    std::string_view Wanted;  // the owner's name; empty: the first object with the property
+    bool HasOwner = false;
+    std::size_t Owner = 0;    // objects count from 0 in the order of a depth-first search
+    std::string OwnerName;
+    bool HasProperty = false;
+    TFormValueType Type = TFormValueType::vaNull;
+    std::size_t At = 0, Size = 0;  // of raw data
+};
+
+// Reads form data. Building, it makes the whole tree. Scanning, it checks
+// every byte the same way, with the same errors, but keeps only what
+// FindCompressedData needs, so the program that only looks up its skin
+// carries none of the tree's code.
+template <bool Build>
 class TFormReader {
 public:
+    using Value = std::conditional_t<Build, TFormValue, TFormValueType>;
+    using Object = std::conditional_t<Build, TFormObject, void>;
+    using Item = std::conditional_t<Build, TFormCollectionItem, void>;
+
     TFormReader(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
 
-    TFormObject ReadRoot() {
+    Object ReadRoot() {
         if (FSize < sizeof kSignature || std::memcmp(FData, kSignature, sizeof kSignature) != 0)
             Fail("no form signature");
         FPos = sizeof kSignature;
         return ReadObject(0);
     }
+
+    TCompressedDataScan Scan;  // scanning only
 
 private:
     [[noreturn]] void Fail(const std::string& what) const {
@@ -83,144 +107,228 @@ private:
         FPos += count;
         return s;
     }
-    std::string ShortString(const char* what) {
-        std::size_t n = Byte(what);
-        return Bytes(n, what);
+    std::string_view BytesView(std::size_t count, const char* what) {
+        Need(count, what);
+        std::string_view s(reinterpret_cast<const char*>(FData + FPos), count);
+        FPos += count;
+        return s;
     }
+    // Building keeps the text; scanning only looks at it.
+    auto Text(std::size_t count, const char* what) {
+        if constexpr (Build) return Bytes(count, what);
+        else return BytesView(count, what);
+    }
+    auto ShortString(const char* what) { return Text(Byte(what), what); }
 
     void Enter(int depth) const {
         if (depth >= kMaxFormNesting) Fail("nesting deeper than " + std::to_string(kMaxFormNesting));
     }
 
-    TFormValue ReadValue(int depth) {
+    static TFormValueType TypeOf(const Value& v) {
+        if constexpr (Build) return v.Type;
+        else return v;
+    }
+
+    Value ReadValue(int depth) {
         Enter(depth);
         std::size_t at = FPos;
         std::uint8_t type = Byte("a value");
-        TFormValue v;
-        v.Type = static_cast<TFormValueType>(type);
-        switch (v.Type) {
+        Value v{};
+        if constexpr (Build) v.Type = static_cast<TFormValueType>(type);
+        else v = static_cast<TFormValueType>(type);
+        std::int64_t integer = 0;
+        switch (static_cast<TFormValueType>(type)) {
             case TFormValueType::vaNull:
             case TFormValueType::vaFalse:
             case TFormValueType::vaTrue:
             case TFormValueType::vaNil:
                 break;
             case TFormValueType::vaList:
-                while (PeekByte("a list") != 0) v.List.push_back(ReadValue(depth + 1));
+                while (PeekByte("a list") != 0) {
+                    auto element = ReadValue(depth + 1);
+                    if constexpr (Build) v.List.push_back(std::move(element));
+                }
                 ++FPos;
                 break;
             case TFormValueType::vaInt8:
-                v.Integer = static_cast<std::int8_t>(Unsigned(1, "an integer"));
+                integer = static_cast<std::int8_t>(Unsigned(1, "an integer"));
                 break;
             case TFormValueType::vaInt16:
-                v.Integer = static_cast<std::int16_t>(Unsigned(2, "an integer"));
+                integer = static_cast<std::int16_t>(Unsigned(2, "an integer"));
                 break;
             case TFormValueType::vaInt32:
-                v.Integer = static_cast<std::int32_t>(Unsigned(4, "an integer"));
+                integer = static_cast<std::int32_t>(Unsigned(4, "an integer"));
                 break;
             case TFormValueType::vaInt64:
-                v.Integer = static_cast<std::int64_t>(Unsigned(8, "an integer"));
+                integer = static_cast<std::int64_t>(Unsigned(8, "an integer"));
                 break;
             case TFormValueType::vaExtended:
             case TFormValueType::vaSingle:
             case TFormValueType::vaCurrency:
             case TFormValueType::vaDate:
             case TFormValueType::vaDouble: {
-                std::string raw = Bytes(FixedSize(v.Type), "a number");
-                v.Bytes.assign(raw.begin(), raw.end());
+                auto raw = Text(FixedSize(static_cast<TFormValueType>(type)), "a number");
+                if constexpr (Build) v.Bytes.assign(raw.begin(), raw.end());
                 break;
             }
             case TFormValueType::vaString:
-            case TFormValueType::vaIdent:
-                v.Text = ShortString("a string");
+            case TFormValueType::vaIdent: {
+                auto text = ShortString("a string");
+                if constexpr (Build) v.Text = std::move(text);
                 break;
+            }
             case TFormValueType::vaLString:
             case TFormValueType::vaUTF8String: {
                 std::size_t n = Count(1, "a string");
-                v.Text = Bytes(n, "a string");
+                auto text = Text(n, "a string");
+                if constexpr (Build) v.Text = std::move(text);
                 break;
             }
             case TFormValueType::vaWString: {
                 std::size_t n = Count(2, "a wide string");
-                v.Wide.resize(n);
-                for (std::size_t i = 0; i < n; ++i) v.Wide[i] = static_cast<char16_t>(Unsigned(2, "a wide string"));
+                if constexpr (Build) {
+                    v.Wide.resize(n);
+                    for (std::size_t i = 0; i < n; ++i) v.Wide[i] = static_cast<char16_t>(Unsigned(2, "a wide string"));
+                } else {
+                    FPos += 2 * n;  // Count has checked that they are there
+                }
                 break;
             }
             case TFormValueType::vaBinary: {
                 std::size_t n = Count(1, "raw data");
-                v.Bytes.assign(FData + FPos, FData + FPos + n);
+                if constexpr (Build) v.Bytes.assign(FData + FPos, FData + FPos + n);
+                FLastBinaryAt = FPos;
+                FLastBinarySize = n;
                 FPos += n;
                 break;
             }
             case TFormValueType::vaSet:
                 for (;;) {
-                    std::string name = ShortString("a set");
+                    auto name = ShortString("a set");
                     if (name.empty()) break;
-                    v.Set.push_back(std::move(name));
+                    if constexpr (Build) v.Set.push_back(std::move(name));
                 }
                 break;
             case TFormValueType::vaCollection:
-                while (PeekByte("a collection") != 0) v.Items.push_back(ReadItem(depth + 1));
+                while (PeekByte("a collection") != 0) {
+                    if constexpr (Build) v.Items.push_back(ReadItem(depth + 1));
+                    else ReadItem(depth + 1);
+                }
                 ++FPos;
                 break;
             default:
                 FPos = at;
                 Fail("unknown value type " + std::to_string(type));
         }
+        if constexpr (Build) v.Integer = integer;
         return v;
     }
 
-    TFormCollectionItem ReadItem(int depth) {
+    Item ReadItem(int depth) {
         Enter(depth);
-        TFormCollectionItem item;
-        if (IsInteger(static_cast<TFormValueType>(PeekByte("a collection item")))) {
-            item.HasOrder = true;
-            item.Order = ReadValue(depth + 1);
-        }
+        const bool hasOrder = IsInteger(static_cast<TFormValueType>(PeekByte("a collection item")));
+        Value order{};
+        if (hasOrder) order = ReadValue(depth + 1);
         if (Byte("a collection item") != static_cast<std::uint8_t>(TFormValueType::vaList)) {
             --FPos;
             Fail("collection item without its property list");
         }
-        ReadProperties(item.Properties, depth + 1);
-        return item;
-    }
-
-    void ReadProperties(std::vector<TFormProperty>& into, int depth) {
-        for (;;) {
-            std::string name = ShortString("a property name");
-            if (name.empty()) return;
-            into.push_back({std::move(name), ReadValue(depth)});
+        if constexpr (Build) {
+            TFormCollectionItem item;
+            item.HasOrder = hasOrder;
+            item.Order = std::move(order);
+            ReadProperties(item.Properties, depth + 1);
+            return item;
+        } else {
+            ReadProperties(kNoObject, depth + 1);
         }
     }
 
-    TFormObject ReadObject(int depth) {
+    // Scanning: the properties of a collection item belong to no object.
+    static constexpr std::size_t kNoObject = SIZE_MAX;
+
+    // Building: into the list. Scanning: a property of object number `object`
+    // is offered to the scan.
+    template <typename Into>
+    void ReadProperties(Into&& into, int depth) {
+        for (;;) {
+            auto name = ShortString("a property name");
+            if (name.empty()) return;
+            if constexpr (Build) {
+                into.push_back({std::move(name), ReadValue(depth)});
+            } else {
+                const std::size_t object = into;
+                const bool wanted = object != kNoObject && !Scan.HasProperty &&
+                                    (Scan.HasOwner ? Scan.Owner == object : Scan.Wanted.empty()) &&
+                                    skIniSameName(name, kCompressedData);
+                const TFormValueType type = ReadValue(depth);
+                if (wanted) {
+                    if (!Scan.HasOwner) {
+                        Scan.HasOwner = true;
+                        Scan.Owner = object;
+                        Scan.OwnerName = FObjectName;
+                    }
+                    Scan.HasProperty = true;
+                    Scan.Type = type;
+                    Scan.At = FLastBinaryAt;
+                    Scan.Size = FLastBinarySize;
+                }
+            }
+        }
+    }
+
+    Object ReadObject(int depth) {
         Enter(depth);
-        TFormObject obj;
+        std::uint8_t flags = 0;
+        Value childPos{};
         std::uint8_t first = PeekByte("an object");
         if ((first & kPrefixMask) == kPrefixMask) {
             ++FPos;
-            obj.Flags = first & 0x0F;
-            if (obj.Flags & kFlagChildPos) {
+            flags = first & 0x0F;
+            if (flags & kFlagChildPos) {
                 std::size_t at = FPos;
-                obj.ChildPos = ReadValue(depth + 1);
-                if (!IsInteger(obj.ChildPos.Type)) {
+                childPos = ReadValue(depth + 1);
+                if (!IsInteger(TypeOf(childPos))) {
                     FPos = at;
                     Fail("child position is not an integer");
                 }
             }
         }
-        obj.ClassName = ShortString("a class name");
-        if (obj.ClassName.empty()) Fail("object without a class name");
-        obj.Name = ShortString("an object name");
-        ReadProperties(obj.Properties, depth + 1);
-        while (PeekByte("an object's children") != 0)
-            obj.Children.push_back(ReadObject(depth + 1));
-        ++FPos;
-        return obj;
+        auto className = ShortString("a class name");
+        if (className.empty()) Fail("object without a class name");
+        auto name = ShortString("an object name");
+        if constexpr (Build) {
+            TFormObject obj;
+            obj.Flags = flags;
+            obj.ChildPos = std::move(childPos);
+            obj.ClassName = std::move(className);
+            obj.Name = std::move(name);
+            ReadProperties(obj.Properties, depth + 1);
+            while (PeekByte("an object's children") != 0) obj.Children.push_back(ReadObject(depth + 1));
+            ++FPos;
+            return obj;
+        } else {
+            const std::size_t object = FObjects++;
+            FObjectName.assign(name.data(), name.size());
+            if (!Scan.HasOwner && !Scan.Wanted.empty() && skIniSameName(name, Scan.Wanted)) {
+                Scan.HasOwner = true;
+                Scan.Owner = object;
+                Scan.OwnerName = FObjectName;
+            }
+            ReadProperties(object, depth + 1);
+            while (PeekByte("an object's children") != 0) ReadObject(depth + 1);
+            ++FPos;
+        }
     }
 
     const std::uint8_t* FData;
     std::size_t FSize;
     std::size_t FPos = 0;
+    // Scanning: the raw data read last, the objects begun so far and the
+    // name of the one whose properties are being read.
+    std::size_t FLastBinaryAt = 0, FLastBinarySize = 0;
+    std::size_t FObjects = 0;
+    std::string FObjectName;
 };
 
 class TFormWriter {
@@ -341,13 +449,6 @@ private:
     }
 };
 
-const TFormObject* FindWithCompressedData(const TFormObject& obj) {
-    if (obj.FindProperty(kCompressedData)) return &obj;
-    for (const TFormObject& child : obj.Children)
-        if (const TFormObject* found = FindWithCompressedData(child)) return found;
-    return nullptr;
-}
-
 }  // namespace
 
 TFormValue TFormValue::Int(std::int64_t value) {
@@ -427,7 +528,7 @@ bool TFormObject::operator==(const TFormObject& o) const {
 TFormObject ReadFormData(const std::uint8_t* data, std::size_t size) {
     if (!data) size = 0;
     static const std::uint8_t kNone = 0;
-    return TFormReader(data ? data : &kNone, size).ReadRoot();
+    return TFormReader<true>(data ? data : &kNone, size).ReadRoot();
 }
 
 TFormObject ReadFormData(const std::vector<std::uint8_t>& data) { return ReadFormData(data.data(), data.size()); }
@@ -441,21 +542,22 @@ std::vector<std::uint8_t> WriteFormData(const TFormObject& root) {
 
 std::vector<std::uint8_t> FindCompressedData(const std::uint8_t* data, std::size_t size,
                                              std::string_view objectName) {
-    TFormObject root = ReadFormData(data, size);
-    const TFormObject* owner = nullptr;
-    if (objectName.empty()) {
-        owner = FindWithCompressedData(root);
-        if (!owner) throw EFormDataError("Form data holds no \"CompressedData\" property");
-    } else {
-        owner = root.FindObject(objectName);
-        if (!owner) throw EFormDataError("Form data has no object named \"" + std::string(objectName) + "\"");
+    if (!data) size = 0;
+    static const std::uint8_t kNone = 0;
+    TFormReader<false> reader(data ? data : &kNone, size);
+    reader.Scan.Wanted = objectName;
+    reader.ReadRoot();
+    const TCompressedDataScan& found = reader.Scan;
+    if (!found.HasOwner) {
+        if (objectName.empty()) throw EFormDataError("Form data holds no \"CompressedData\" property");
+        throw EFormDataError("Form data has no object named \"" + std::string(objectName) + "\"");
     }
-    const TFormProperty* p = owner->FindProperty(kCompressedData);
-    if (!p) throw EFormDataError("Object \"" + owner->Name + "\" has no \"CompressedData\" property");
-    if (p->Value.Type != TFormValueType::vaBinary)
-        throw EFormDataError("\"CompressedData\" of \"" + owner->Name + "\" is not raw data (value type " +
-                             std::to_string(static_cast<int>(p->Value.Type)) + ")");
-    return p->Value.Bytes;
+    if (!found.HasProperty)
+        throw EFormDataError("Object \"" + found.OwnerName + "\" has no \"CompressedData\" property");
+    if (found.Type != TFormValueType::vaBinary)
+        throw EFormDataError("\"CompressedData\" of \"" + found.OwnerName + "\" is not raw data (value type " +
+                             std::to_string(static_cast<int>(found.Type)) + ")");
+    return std::vector<std::uint8_t>(data + found.At, data + found.At + found.Size);
 }
 
 }  // namespace numbrook

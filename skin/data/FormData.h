@@ -129,8 +129,9 @@ std::vector<std::uint8_t> WriteFormData(const TFormObject& root);
 
 // The bytes of the raw-data property "CompressedData": of the named object,
 // or, when objectName is empty, of the first object (depth first) that has
-// one. Throws EFormDataError when the description is damaged, when there is
-// no such property, or when it is not raw data.
+// one. Throws EFormDataError when the description is damaged (the whole of
+// it is checked as ReadFormData checks it, but no tree is built), when there
+// is no such property, or when it is not raw data.
 std::vector<std::uint8_t> FindCompressedData(const std::uint8_t* data, std::size_t size,
                                              std::string_view objectName = {});
 

@@ -2,6 +2,14 @@
 
 namespace numbrook {
 
+namespace {
+constexpr TskFontFieldNames kFontFields = {"FontName", "FontHeight", "FontStyle", "FontColor"};
+constexpr TskFontFieldNames kFixedFontFields = {"FixedFontName", "FixedFontHeight", "FixedFontStyle",
+                                                "FixedFontColor"};
+constexpr TskFontFieldNames kCaptionFontFields = {"CaptionFontName", "CaptionFontHeight", "CaptionFontStyle",
+                                                  "CaptionFontColor"};
+}  // namespace
+
 void TskDataSkinControl::LoadFromIni(const TskSkinIni& ini) {
   TskIniFieldReader reader(ini, IDName);
   Fields(reader);
@@ -39,10 +47,7 @@ void TskDataSkinPanelControl::Fields(TskFieldVisitor& v) {
   v.PictureIndex("BGPictureIndex", BGPictureIndex);
   v.Rect("CaptionRect", CaptionRect);
   v.Alignment("Alignment", Alignment);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Rect("CheckImageRect", CheckImageRect);
   v.Rect("UnCheckImageRect", UnCheckImageRect);
   v.Rect("MarkFrameRect", MarkFrameRect);
@@ -81,20 +86,14 @@ void TskDataSkinExPanelControl::Fields(TskFieldVisitor& v) {
   v.Rect("VRestoreButtonActiveRect", VRestoreButtonActiveRect);
   v.Rect("VRestoreButtonDownRect", VRestoreButtonDownRect);
   v.Rect("CaptionRect", CaptionRect);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Flag("ButtonsTransparent", ButtonsTransparent);
   v.Color("ButtonsTransparentColor", ButtonsTransparentColor);
 }
 
 void TskDataSkinButtonControl::Fields(TskFieldVisitor& v) {
   TskDataSkinCustomControl::Fields(v);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Color("ActiveFontColor", ActiveFontColor);
   v.Color("DownFontColor", DownFontColor);
   v.Color("DisabledFontColor", DisabledFontColor);
@@ -122,10 +121,7 @@ void TskDataSkinMenuButtonControl::Fields(TskFieldVisitor& v) {
 
 void TskDataSkinCheckRadioControl::Fields(TskFieldVisitor& v) {
   TskDataSkinCustomControl::Fields(v);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Color("ActiveFontColor", ActiveFontColor);
   v.Color("UnEnabledFontColor", UnEnabledFontColor);
   v.Color("FrameFontColor", FrameFontColor);
@@ -151,10 +147,7 @@ void TskDataSkinGaugeControl::Fields(TskFieldVisitor& v) {
   v.Integer("BeginOffset", BeginOffset);
   v.Integer("EndOffset", EndOffset);
   v.Flag("Vertical", Vertical);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Flag("ProgressTransparent", ProgressTransparent);
   v.Color("ProgressTransparentColor", ProgressTransparentColor);
   v.Flag("ProgressStretch", ProgressStretch);
@@ -188,18 +181,12 @@ void TskDataSkinTrackBarControl::Fields(TskFieldVisitor& v) {
 
 void TskDataSkinLabelControl::Fields(TskFieldVisitor& v) {
   TskDataSkinCustomControl::Fields(v);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
 }
 
 void TskDataSkinStdLabelControl::Fields(TskFieldVisitor& v) {
   TskDataSkinControl::Fields(v);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Color("ActiveFontColor", ActiveFontColor, 16711680);
 }
 
@@ -227,16 +214,10 @@ void TskDataSkinGridControl::Fields(TskFieldVisitor& v) {
   v.PictureIndex("BGPictureIndex", BGPictureIndex);
   v.Color("LinesColor", LinesColor);
   v.Color("BGColor", BGColor);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Color("SelectFontColor", SelectFontColor);
   v.Color("FocusFontColor", FocusFontColor);
-  v.String("FixedFontName", FixedFontName, "Arial");
-  v.Integer("FixedFontHeight", FixedFontHeight, 14);
-  v.FontStyle("FixedFontStyle", FixedFontStyle);
-  v.Color("FixedFontColor", FixedFontColor);
+  v.Font(kFixedFontFields, FixedFont);
   v.Flag("CellStretchEffect", CellStretchEffect);
   v.Flag("FixedCellStretchEffect", FixedCellStretchEffect);
   v.Flag("ShowFocus", ShowFocus);
@@ -264,10 +245,7 @@ void TskDataSkinTabControl::Fields(TskFieldVisitor& v) {
   v.Flag("BottomStretch", BottomStretch);
   v.Flag("StretchEffect", StretchEffect);
   v.StretchType("StretchType", StretchType);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Color("ActiveFontColor", ActiveFontColor);
   v.Color("FocusFontColor", FocusFontColor);
   v.Color("MouseInFontColor", MouseInFontColor);
@@ -316,10 +294,7 @@ void TskDataSkinControlBar::Fields(TskFieldVisitor& v) {
 void TskDataSkinEditControl::Fields(TskFieldVisitor& v) {
   TskDataSkinCustomControl::Fields(v);
   v.Rect("ActiveSkinRect", ActiveSkinRect);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Color("DisabledFontColor", DisabledFontColor);
   v.Color("ActiveFontColor", ActiveFontColor);
   v.Rect("ButtonRect", ButtonRect);
@@ -342,17 +317,11 @@ void TskDataSkinListBox::Fields(TskFieldVisitor& v) {
   v.Integer("ItemLeftOffset", ItemLeftOffset);
   v.Integer("ItemRightOffset", ItemRightOffset);
   v.Rect("ItemTextRect", ItemTextRect);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Color("ActiveFontColor", ActiveFontColor);
   v.Color("FocusFontColor", FocusFontColor);
   v.Rect("CaptionRect", CaptionRect);
-  v.String("CaptionFontName", CaptionFontName, "Arial");
-  v.Integer("CaptionFontHeight", CaptionFontHeight, 14);
-  v.FontStyle("CaptionFontStyle", CaptionFontStyle);
-  v.Color("CaptionFontColor", CaptionFontColor);
+  v.Font(kCaptionFontFields, CaptionFont);
   v.Rect("UpButtonRect", UpButtonRect);
   v.Rect("ActiveUpButtonRect", ActiveUpButtonRect);
   v.Rect("DownUpButtonRect", DownUpButtonRect);
@@ -384,10 +353,7 @@ void TskDataSkinComboBox::Fields(TskFieldVisitor& v) {
   v.Integer("ItemLeftOffset", ItemLeftOffset);
   v.Integer("ItemRightOffset", ItemRightOffset);
   v.Rect("ItemTextRect", ItemTextRect);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Color("FocusFontColor", FocusFontColor);
   v.Color("ActiveFontColor", ActiveFontColor);
   v.String("ListBoxName", ListBoxName);
@@ -429,10 +395,7 @@ void TskDataSkinScrollBarControl::Fields(TskFieldVisitor& v) {
 void TskDataSkinSpinEditControl::Fields(TskFieldVisitor& v) {
   TskDataSkinCustomControl::Fields(v);
   v.Rect("ActiveSkinRect", ActiveSkinRect);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Color("ActiveFontColor", ActiveFontColor);
   v.Color("DisabledFontColor", DisabledFontColor);
   v.Rect("UpButtonRect", UpButtonRect);
@@ -450,10 +413,7 @@ void TskDataSkinScrollBoxControl::Fields(TskFieldVisitor& v) {
 
 void TskDataSkinFontBGControl::Fields(TskFieldVisitor& v) {
   TskDataSkinControl::Fields(v);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, Font);
   v.Color("BGColor", BGColor);
 }
 

@@ -64,10 +64,7 @@ class TskDataSkinPanelControl : public TskDataSkinCustomControl {
   int32_t BGPictureIndex = -1;
   TRect CaptionRect;
   TAlignment Alignment = taCenter;
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TRect CheckImageRect;
   TRect UnCheckImageRect;
   TRect MarkFrameRect;
@@ -111,10 +108,7 @@ class TskDataSkinExPanelControl : public TskDataSkinCustomControl {
   TRect VRestoreButtonActiveRect;
   TRect VRestoreButtonDownRect;
   TRect CaptionRect;
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   bool ButtonsTransparent = false;
   TColor ButtonsTransparentColor = 0;
 };
@@ -126,10 +120,7 @@ class TskDataSkinButtonControl : public TskDataSkinCustomControl {
   const char* ClassName() const override { return "TskDataSkinButtonControl"; }
   void Fields(TskFieldVisitor& v) override;
 
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TColor ActiveFontColor = 0;
   TColor DownFontColor = 0;
   TColor DisabledFontColor = 0;
@@ -167,10 +158,7 @@ class TskDataSkinCheckRadioControl : public TskDataSkinCustomControl {
   const char* ClassName() const override { return "TskDataSkinCheckRadioControl"; }
   void Fields(TskFieldVisitor& v) override;
 
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TColor ActiveFontColor = 0;
   TColor UnEnabledFontColor = 0;
   TColor FrameFontColor = 0;
@@ -201,10 +189,7 @@ class TskDataSkinGaugeControl : public TskDataSkinCustomControl {
   int32_t BeginOffset = 0;
   int32_t EndOffset = 0;
   bool Vertical = false;
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   bool ProgressTransparent = false;
   TColor ProgressTransparentColor = 0;
   bool ProgressStretch = false;
@@ -253,10 +238,7 @@ class TskDataSkinLabelControl : public TskDataSkinCustomControl {
   const char* ClassName() const override { return "TskDataSkinLabelControl"; }
   void Fields(TskFieldVisitor& v) override;
 
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
 };
 
 // Kind "stdlabel".
@@ -266,10 +248,7 @@ class TskDataSkinStdLabelControl : public TskDataSkinControl {
   const char* ClassName() const override { return "TskDataSkinStdLabelControl"; }
   void Fields(TskFieldVisitor& v) override;
 
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TColor ActiveFontColor = 16711680;
 };
 
@@ -307,16 +286,10 @@ class TskDataSkinGridControl : public TskDataSkinControl {
   int32_t BGPictureIndex = -1;
   TColor LinesColor = 0;
   TColor BGColor = 0;
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TColor SelectFontColor = 0;
   TColor FocusFontColor = 0;
-  std::string FixedFontName = "Arial";
-  int32_t FixedFontHeight = 14;
-  TFontStyles FixedFontStyle;
-  TColor FixedFontColor = 0;
+  TskFont FixedFont;
   bool CellStretchEffect = false;
   bool FixedCellStretchEffect = false;
   bool ShowFocus = false;
@@ -349,10 +322,7 @@ class TskDataSkinTabControl : public TskDataSkinControl {
   bool BottomStretch = false;
   bool StretchEffect = false;
   TStretchType StretchType = stFull;
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TColor ActiveFontColor = 0;
   TColor FocusFontColor = 0;
   TColor MouseInFontColor = 0;
@@ -416,10 +386,7 @@ class TskDataSkinEditControl : public TskDataSkinCustomControl {
   void Fields(TskFieldVisitor& v) override;
 
   TRect ActiveSkinRect;
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TColor DisabledFontColor = 0;
   TColor ActiveFontColor = 0;
   TRect ButtonRect;
@@ -452,17 +419,11 @@ class TskDataSkinListBox : public TskDataSkinCustomControl {
   int32_t ItemLeftOffset = 0;
   int32_t ItemRightOffset = 0;
   TRect ItemTextRect;
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TColor ActiveFontColor = 0;
   TColor FocusFontColor = 0;
   TRect CaptionRect;
-  std::string CaptionFontName = "Arial";
-  int32_t CaptionFontHeight = 14;
-  TFontStyles CaptionFontStyle;
-  TColor CaptionFontColor = 0;
+  TskFont CaptionFont;
   TRect UpButtonRect;
   TRect ActiveUpButtonRect;
   TRect DownUpButtonRect;
@@ -504,10 +465,7 @@ class TskDataSkinComboBox : public TskDataSkinCustomControl {
   int32_t ItemLeftOffset = 0;
   int32_t ItemRightOffset = 0;
   TRect ItemTextRect;
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TColor FocusFontColor = 0;
   TColor ActiveFontColor = 0;
   std::string ListBoxName = "";
@@ -559,10 +517,7 @@ class TskDataSkinSpinEditControl : public TskDataSkinCustomControl {
   void Fields(TskFieldVisitor& v) override;
 
   TRect ActiveSkinRect;
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TColor ActiveFontColor = 0;
   TColor DisabledFontColor = 0;
   TRect UpButtonRect;
@@ -589,10 +544,7 @@ class TskDataSkinFontBGControl : public TskDataSkinControl {
   using TskDataSkinControl::TskDataSkinControl;
   void Fields(TskFieldVisitor& v) override;
 
-  std::string FontName = "Arial";
-  int32_t FontHeight = 14;
-  TFontStyles FontStyle;
-  TColor FontColor = 0;
+  TskFont Font;
   TColor BGColor = 0;
 };
 

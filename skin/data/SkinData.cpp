@@ -133,7 +133,8 @@ void TskSkinData::SendSkinDataMessage(uint32_t message) {
 
 void TskSkinData::ClearAll() {
   ObjectList.clear();
-  CtrlList.clear();
+  FControls.clear();
+  FControlSource.reset();
   ActivePictures.clear();
   PopupWindow.WindowPictureIndex = -1;
   HintWindow.WindowPictureIndex = -1;
@@ -158,11 +159,36 @@ int TskSkinData::GetIndex(std::string_view name) const {
   return -1;
 }
 
-int TskSkinData::GetControlIndex(std::string_view name) const {
-  for (std::size_t i = 0; i < CtrlList.size(); ++i) {
-    if (CtrlList[i]->IDName == name) return static_cast<int>(i);
+int TskSkinData::GetControlIndex(std::string_view name) {
+  const auto& controls = Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i]->IDName == name) return static_cast<int>(i);
   }
   return -1;
+}
+
+std::vector<std::unique_ptr<TskDataSkinControl>>& TskSkinData::Controls() {
+  if (FControlSource) {
+    try {
+      ReadControls(*FControlSource);
+    } catch (...) {
+      FControls.clear();
+      throw;
+    }
+    FControlSource.reset();
+  }
+  return FControls;
+}
+
+void TskSkinData::ReadControls(const TskSkinIni& ini) {
+  std::string name, kind;
+  for (const auto& entry : skNumberedEntries(ini, "SKINCONTROLS", ini.ReadInteger("SKINCONTROLS", "count", 0))) {
+    if (!SplitEntry(entry.second, name, kind)) continue;
+    auto control = skCreateSkinControl(kind, name);
+    if (!control) continue;
+    FControls.push_back(std::move(control));
+    FControls.back()->LoadFromIni(ini);
+  }
 }
 
 void TskSkinData::FinishChange() {
@@ -202,9 +228,10 @@ void TskSkinData::LoadFromCompressedStoredSkin(TskCompressedStoredSkin& storedSk
       InActivePicture = std::move(contents.InactivePicture);
       MaskPicture = std::move(contents.Mask);
       ActivePictures = std::move(contents.Pictures);
-      const TskSkinIni ini(contents.Lines);
+      auto ini = std::make_unique<const TskSkinIni>(contents.Lines);
       contents.Lines.clear();
-      LoadFromIni(ini);
+      LoadDescription(*ini);
+      FControlSource = std::move(ini);
       FEmpty = false;
     }
   } catch (...) {
@@ -307,6 +334,11 @@ void TskSkinData::ApplyFormInfoRules() {
 }
 
 void TskSkinData::LoadFromIni(const TskSkinIni& ini) {
+  LoadDescription(ini);
+  ReadControls(ini);
+}
+
+void TskSkinData::LoadDescription(const TskSkinIni& ini) {
   {
     TskIniFieldReader reader(ini, "VERSION");
     VersionFields(reader);
@@ -332,13 +364,6 @@ void TskSkinData::LoadFromIni(const TskSkinIni& ini) {
     if (!object) continue;
     ObjectList.push_back(std::move(object));
     ObjectList.back()->LoadFromIni(ini);
-  }
-  for (const auto& entry : skNumberedEntries(ini, "SKINCONTROLS", ini.ReadInteger("SKINCONTROLS", "count", 0))) {
-    if (!SplitEntry(entry.second, name, kind)) continue;
-    auto control = skCreateSkinControl(kind, name);
-    if (!control) continue;
-    CtrlList.push_back(std::move(control));
-    CtrlList.back()->LoadFromIni(ini);
   }
 }
 

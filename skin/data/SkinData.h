@@ -78,14 +78,15 @@ class TskSkinData {
   // caller; the skin is then cleared and every form is still told that the
   // change is over (SkinDataChange, SkinDataAfterChange) with Empty set.
   void LoadFromCompressedStoredSkin(TskCompressedStoredSkin& storedSkin);
-  // Runs the loading order over a parsed description (pictures already in place).
+  // Runs the loading order over a parsed description (pictures already in
+  // place), the controls included.
   void LoadFromIni(const TskSkinIni& ini);
   void ClearAll();
   void ClearSkin();
   // Position of the first object / control whose IDName equals name byte for
   // byte, or -1.
   int GetIndex(std::string_view name) const;
-  int GetControlIndex(std::string_view name) const;
+  int GetControlIndex(std::string_view name);
   void SendSkinDataMessage(uint32_t message);
 
   // [VERSION], [PICTURES] names and [FORMINFO] in key order.
@@ -126,9 +127,19 @@ class TskSkinData {
   TskDataSkinHintWindow HintWindow;
   TskSkinColors SkinColors;
   std::vector<std::unique_ptr<TskDataSkinObject>> ObjectList;
-  std::vector<std::unique_ptr<TskDataSkinControl>> CtrlList;
+  // The [SKINCONTROLS] list. The calculator wears no skinned controls, so a
+  // stored skin's controls are read from its description when they are first
+  // asked for, and a program that never asks links none of the control
+  // readers. A malformed value in a control section then throws here, each
+  // time it is asked, with the list empty. skinpack reads the controls of
+  // every skin it packs, so the program's own skin has none.
+  std::vector<std::unique_ptr<TskDataSkinControl>>& Controls();
 
  private:
+  // Everything of the description but the controls.
+  void LoadDescription(const TskSkinIni& ini);
+  // Appends the controls of [SKINCONTROLS].
+  void ReadControls(const TskSkinIni& ini);
   void ApplyFormInfoRules();
   void LoadPictureNames(const TskSkinIni& ini);
   void FinishChange();
@@ -142,6 +153,9 @@ class TskSkinData {
   int FSkinIndex = 0;
   bool FEmpty = true;
   bool FSkinChanging = false;
+  std::vector<std::unique_ptr<TskDataSkinControl>> FControls;
+  // The loaded description, until Controls() has read its controls.
+  std::unique_ptr<const TskSkinIni> FControlSource;
 };
 
 // The entries "0" .. count - 1 of a [SKINOBJECTS]-style list section that are

@@ -11,6 +11,13 @@ std::string TskFieldName::KeyText() const {
   return key;
 }
 
+void TskFieldVisitor::Font(const TskFontFieldNames& names, TskFont& font) {
+  String(names.Name, font.Name, TskFont::DefaultName);
+  Integer(names.Height, font.Height, TskFont::DefaultHeight);
+  FontStyle(names.Style, font.Style);
+  Color(names.Color, font.Color);
+}
+
 // --- reading ---
 // Each section is looked up once for all its keys.
 

@@ -25,6 +25,25 @@ struct TskFieldName {
   const char* Key = nullptr;
 };
 
+// A font as the skin controls describe it: four keys, always read, written
+// and dumped together; "Arial" of height 14 where the description has none.
+struct TskFont {
+  static constexpr const char* DefaultName = "Arial";
+  static constexpr int32_t DefaultHeight = 14;
+  std::string Name = DefaultName;
+  int32_t Height = DefaultHeight;
+  TFontStyles Style;
+  TColor Color = 0;
+};
+
+// The field names of one font's four keys.
+struct TskFontFieldNames {
+  const char* Name;
+  const char* Height;
+  const char* Style;
+  const char* Color;
+};
+
 class TskFieldVisitor {
  public:
   virtual ~TskFieldVisitor() = default;
@@ -43,6 +62,8 @@ class TskFieldVisitor {
   virtual void StretchType(TskFieldName f, TStretchType& v) = 0;
   virtual void InActiveEffect(TskFieldName f, TInActiveEffect& v) = 0;
   virtual void Command(TskFieldName f, TStdCommand& v) = 0;
+  // The four fields of a font, in the order name, height, style, colour.
+  void Font(const TskFontFieldNames& names, TskFont& font);
 };
 
 // Reads each field from one section with the readers of its kind.

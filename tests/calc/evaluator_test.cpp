@@ -370,7 +370,7 @@ TEST(Evaluator, GroupPassesAndLeftovers) {
 // A caller thread may run the x87 at 53 bits; the result must not change.
 TEST(Evaluator, FullPrecisionWhateverTheCallerSet) {
   const std::uint16_t original = X87ControlWord();
-  if (original == 0) GTEST_SKIP() << "no x87 here";
+  ASSERT_NE(original, 0) << "no x87 here: the calculator needs its 80-bit format";
   SetX87ControlWord(static_cast<std::uint16_t>((original & ~0x0300) | 0x0200));
   const Outcome root = Evaluate("2^0.5");
   const Outcome third = Evaluate("1/3*3");

@@ -161,7 +161,7 @@ TEST(ExtMath, TruncComposeAndDecompose) {
 // word.
 TEST(ExtMath, GuardSetsTheFullSignificandAndRestores) {
   const std::uint16_t original = X87ControlWord();
-  if (original == 0) GTEST_SKIP() << "no x87 here";
+  ASSERT_NE(original, 0) << "no x87 here: the calculator needs its 80-bit format";
   SetX87ControlWord(static_cast<std::uint16_t>((original & ~0x0300) | 0x0200));  // 53-bit
   long double seen;
   {

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         skinpack = kBin + "/tools/skinpack/skinpack";
         skinfx = kBin + "/tools/skinfx/skinfx";
-        if (!Exists(skinpack) || !Exists(skinfx)) GTEST_SKIP() << "tools not built";
+        ASSERT_TRUE(Exists(skinpack) && Exists(skinfx)) << "skinpack and skinfx are not built";
         // ctest runs the tests of this file side by side: one folder each.
         dir = kBin + "/container_tools_test/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
         ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
@@ -84,15 +84,18 @@ TEST_F(Tools, SkinpackWritesTheBlockOrFormatC) {
 }
 
 TEST_F(Tools, SkinpackFailsClearly) {
+    const std::string noControls = std::string(kIni).substr(0, std::string(kIni).find("[SKINCONTROLS]"));
     const struct {
         const char* name;
         std::string ini;
         bool picture;
         std::string message;
     } cases[] = {
-        {"section missing", std::string(kIni).substr(0, std::string(kIni).find("[SKINCONTROLS]")), true,
-         "nothing built: the description needs the sections"},
+        {"section missing", noControls, true, "nothing built: the description needs the sections"},
         {"picture missing", kIni, false, "Cannot open file"},
+        {"malformed control rectangle",
+         noControls + "[SKINCONTROLS]\r\ncount=1\r\n0=bar:scrollbar\r\n[bar]\r\nthumbrect=1,2,3\r\n", true,
+         "'' is not a valid integer value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

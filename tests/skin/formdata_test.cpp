@@ -248,3 +248,85 @@ TEST(FormData, WriterRefusesWhatTheLayoutCannotHold) {
         EXPECT_THROW(WriteFormData(form), EFormDataError);
     }
 }
+
+namespace {
+
+// The search FindCompressedData makes, done on the whole tree: the oracle for
+// the finder, which checks and searches the data in one pass.
+const TFormObject* FirstWithCompressedData(const TFormObject& obj) {
+    if (obj.FindProperty("CompressedData")) return &obj;
+    for (const TFormObject& child : obj.Children)
+        if (const TFormObject* found = FirstWithCompressedData(child)) return found;
+    return nullptr;
+}
+
+std::string TreeSearch(const Bytes& data, std::string_view objectName) {
+    try {
+        const TFormObject root = ReadFormData(data);
+        const TFormObject* owner = objectName.empty() ? FirstWithCompressedData(root) : root.FindObject(objectName);
+        if (!owner) return objectName.empty() ? "no owner" : "no object " + std::string(objectName);
+        const TFormProperty* p = owner->FindProperty("CompressedData");
+        if (!p) return "no property on " + owner->Name;
+        if (p->Value.Type != TFormValueType::vaBinary) return "not raw data on " + owner->Name;
+        return "found " + std::string(p->Value.Bytes.begin(), p->Value.Bytes.end());
+    } catch (const EFormDataError& e) {
+        return e.what();
+    }
+}
+
+std::string Finder(const Bytes& data, std::string_view objectName) {
+    try {
+        const Bytes found = FindCompressedData(data.data(), data.size(), objectName);
+        return "found " + std::string(found.begin(), found.end());
+    } catch (const EFormDataError& e) {
+        const std::string m = e.what();
+        if (m.rfind("Invalid form data", 0) == 0) return m;
+        if (m == "Form data holds no \"CompressedData\" property") return "no owner";
+        const std::size_t q = m.find('"');
+        const std::string name = m.substr(q + 1, m.find('"', q + 1) - q - 1);
+        if (m.rfind("Form data has no object named", 0) == 0) return "no object " + name;
+        if (m.find("has no \"CompressedData\" property") != std::string::npos) return "no property on " + name;
+        if (m.find("is not raw data") != std::string::npos) {
+            const std::size_t of = m.find("of \"") + 4;
+            return "not raw data on " + m.substr(of, m.find('"', of) - of);
+        }
+        return "unexpected message: " + m;
+    }
+}
+
+}  // namespace
+
+TEST(FormData, FinderAgreesWithTheTreeSearch) {
+    TFormObject twins = Sample(kBlock);  // a first "Mosphere" without the property, then the stored skin's
+    TFormObject plain;
+    plain.ClassName = "TLabel";
+    plain.Name = "MOSPHERE";
+    twins.Children.insert(twins.Children.begin(), plain);
+    TFormObject inItem = Sample(kBlock);  // a collection item's property is not the object's
+    inItem.Children.pop_back();
+    inItem.Properties.back().Value.Items[1].Properties = {{"compresseddata", TFormValue::Binary({9})}};
+    TFormObject twice = Sample(kBlock);  // the first of two properties counts
+    twice.Children.back().Add("CompressedData", TFormValue::Binary({8}));
+    TFormObject typed = Sample(kBlock);
+    typed.Children.back().Properties.back().Value = TFormValue::Int(5);
+
+    for (const TFormObject& form : {Sample(kBlock), twins, inItem, twice, typed}) {
+        const Bytes good = WriteFormData(form);
+        std::vector<Bytes> variants;
+        for (std::size_t n = 0; n < good.size(); ++n) variants.emplace_back(good.begin(), good.begin() + n);
+        for (std::size_t i = 4; i < good.size(); ++i) {
+            for (std::uint8_t flip : {0x01, 0x80, 0xFF}) {
+                variants.push_back(good);
+                variants.back()[i] ^= flip;
+            }
+        }
+        variants.push_back(good);
+        for (const Bytes& data : variants) {
+            for (const char* name : {"Mosphere", "mosphere", "", "Memo1", "nosuch"})
+                ASSERT_EQ(Finder(data, name), TreeSearch(data, name)) << "object \"" << name << "\"";
+        }
+    }
+    EXPECT_EQ(Finder(WriteFormData(twins), "Mosphere"), "no property on MOSPHERE");
+    EXPECT_EQ(Finder(WriteFormData(inItem), ""), "no owner");
+    EXPECT_EQ(Finder(WriteFormData(twice), ""), "found " + std::string(kBlock.begin(), kBlock.end()));
+}

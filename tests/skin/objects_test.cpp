@@ -276,7 +276,7 @@ TEST(SkinControls, DerivedKindsReadTheirBaseKeysFirst) {
   EXPECT_EQ(memo.SkinRect, (TRect{1, 2, 3, 4}));
   EXPECT_EQ(memo.LeftTopPoint, (TPoint{5, 6}));
   EXPECT_EQ(memo.StretchType, stVert);
-  EXPECT_EQ(memo.FontName, "Tahoma");
+  EXPECT_EQ(memo.Font.Name, "Tahoma");
   EXPECT_EQ(memo.ButtonRect, (TRect{1, 1, 2, 2}));
   EXPECT_EQ(memo.BGColor, 255);
   EXPECT_EQ(memo.ActiveBGColor, skSystemColor(15));

@@ -34,13 +34,6 @@ bool ReadFile(const std::string& path, Bytes& out) {
 
 // The block the build packed; the test is skipped only while the packer
 // itself is not part of the tree.
-bool PackedBlock(Bytes& block) {
-    if (ReadFile(kOutDir + "numbrook.block", block)) return true;
-    // With the packer present a missing block is the build's fault: go on and fail.
-    std::ifstream packer(std::string(NUMBROOK_SOURCE_DIR) + "/tools/skinpack/CMakeLists.txt");
-    return packer.good();
-}
-
 void ExpectSamePixels(const TBitmap& a, const TBitmap& b, const std::string& what) {
     SCOPED_TRACE(what);
     ASSERT_EQ(a.Width(), b.Width());
@@ -95,8 +88,8 @@ void ExpectInside(const TRect& r, const TBitmap& picture, const std::string& wha
 class OwnSkin : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!PackedBlock(FBlock)) GTEST_SKIP() << "tools/skinpack is not in the tree yet";
-        ASSERT_FALSE(FBlock.empty()) << "the build did not pack " << kOutDir << "numbrook.block";
+        ASSERT_TRUE(ReadFile(kOutDir + "numbrook.block", FBlock) && !FBlock.empty())
+            << "the build did not pack " << kOutDir << "numbrook.block";
         FStored.ReadCompressedData(FBlock.data(), FBlock.size());
         FSkin.SetCompressedStoredSkin(&FStored);
         ASSERT_FALSE(FSkin.Empty());
@@ -208,8 +201,8 @@ TEST_F(OwnSkin, EveryRectangleLiesInsideItsPicture) {
             ExpectInside(r, onFrame ? FSkin.Picture : *pic, obj->IDName + "." + name);
         }
     }
-    ASSERT_FALSE(FSkin.CtrlList.empty());
-    for (auto& ctrl : FSkin.CtrlList) {
+    ASSERT_FALSE(FSkin.Controls().empty());
+    for (auto& ctrl : FSkin.Controls()) {
         RectCollector f;
         ctrl->Fields(f);
         bool any = false;

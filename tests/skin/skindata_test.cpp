@@ -104,7 +104,7 @@ TEST(SkinDataLoad, OurSkin) {
   EXPECT_NE(dynamic_cast<TskDataSkinCaption*>(data.ObjectList[1].get()), nullptr);
   const int bar = data.GetControlIndex("vscrollbar");
   ASSERT_GE(bar, 0);
-  EXPECT_NE(dynamic_cast<TskDataSkinScrollBarControl*>(data.CtrlList[bar].get()), nullptr);
+  EXPECT_NE(dynamic_cast<TskDataSkinScrollBarControl*>(data.Controls()[bar].get()), nullptr);
 
   // Both [FORMINFO] rules leave values as written that already satisfy them.
   EXPECT_EQ(data.MaskRectArea, (TRect{4, 5, 181, 112}));
@@ -207,7 +207,7 @@ TEST(SkinDataLoad, StoppedLoadsEndTheChange) {
     EXPECT_TRUE(data.Empty());
     EXPECT_FALSE(data.SkinChanging());
     EXPECT_TRUE(data.ObjectList.empty());
-    EXPECT_TRUE(data.CtrlList.empty());
+    EXPECT_TRUE(data.Controls().empty());
     EXPECT_TRUE(data.ActivePictures.empty());
     EXPECT_TRUE(data.Picture.Empty());
     EXPECT_EQ(data.SkinColors.cBtnFace, skSystemColor(15));
@@ -217,6 +217,43 @@ TEST(SkinDataLoad, StoppedLoadsEndTheChange) {
     EXPECT_FALSE(data.Empty());
     EXPECT_EQ(data.ObjectList.size(), 2u);
   }
+}
+
+// A stored skin's controls are read when first asked for, with the values
+// and the errors reading them at load would give.
+TEST(SkinDataLoad, StoredSkinControlsOnFirstUse) {
+  std::vector<std::string> lines = kSmallSkin;
+  for (const char* line : {"[vscrollbar]", "skinrect=1,2,3,4", "thumbminsize=$10"})
+    lines.push_back(line);
+  TskCompressedStoredSkin stored;
+  Store(stored, Container(3, lines));
+  TskSkinData fromBlock, fromLines;
+  fromBlock.LoadFromCompressedStoredSkin(stored);
+  fromLines.LoadFromIni(TskSkinIni(lines));
+  ASSERT_EQ(fromBlock.Controls().size(), 1u);
+  ASSERT_EQ(fromLines.Controls().size(), 1u);
+  TskSkinIni blockKeys, lineKeys;
+  fromBlock.Controls()[0]->SaveToIni(blockKeys);
+  fromLines.Controls()[0]->SaveToIni(lineKeys);
+  EXPECT_EQ(blockKeys.GetLines(), lineKeys.GetLines());
+  EXPECT_EQ(blockKeys.ReadString("vscrollbar", "skinrect", ""), "1,2,3,4");
+  EXPECT_EQ(blockKeys.ReadString("vscrollbar", "thumbminsize", ""), "16");
+  EXPECT_EQ(fromBlock.GetControlIndex("vscrollbar"), 0);
+
+  // A malformed control value: the frame's values load, the controls throw
+  // the load's error each time they are asked for; the next skin reads anew.
+  lines.push_back("thumbrect=1,2,3");
+  TskCompressedStoredSkin bad;
+  Store(bad, Container(3, lines));
+  TskSkinData data;
+  data.LoadFromCompressedStoredSkin(bad);
+  EXPECT_FALSE(data.Empty());
+  EXPECT_EQ(data.ObjectList.size(), 2u);
+  EXPECT_THROW(data.Controls(), EConvertError);
+  EXPECT_THROW(data.GetControlIndex("vscrollbar"), EConvertError);
+  EXPECT_THROW(TskSkinData().LoadFromIni(TskSkinIni(lines)), EConvertError);
+  data.LoadFromCompressedStoredSkin(stored);
+  EXPECT_EQ(data.Controls().size(), 1u);
 }
 
 TEST(SkinDataLoad, ContainerAndNames) {
@@ -282,7 +319,7 @@ TEST(SkinDataLoad, ObjectListEntries) {
                    "0=n:panel", "1=n:memo"});
   EXPECT_EQ(data.GetIndex("n"), 0);  // the first of equal names
   EXPECT_EQ(data.GetControlIndex("n"), 0);
-  EXPECT_STREQ(data.CtrlList[1]->ClassName(), "TskDataSkinMemoControl");
+  EXPECT_STREQ(data.Controls()[1]->ClassName(), "TskDataSkinMemoControl");
 }
 
 TEST(SkinDataLoad, HostileCountsStayCheap) {
@@ -290,7 +327,7 @@ TEST(SkinDataLoad, HostileCountsStayCheap) {
   LoadLines(data, {"[PICTURES]", "activepicturescount=2147483647", "[SKINCONTROLS]", "count=2147483647",
                    "0=a:panel"});
   EXPECT_EQ(data.ActivePictureNames.size(), static_cast<std::size_t>(skMaxPictureNames));
-  EXPECT_EQ(data.CtrlList.size(), 1u);
+  EXPECT_EQ(data.Controls().size(), 1u);
 }
 
 TEST(SkinDataLoad, FormInfoRules) {

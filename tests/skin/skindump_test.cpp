@@ -84,10 +84,10 @@ TEST_F(SkindumpTool, FieldsOfTheLoadedSkin) {
   EXPECT_EQ(r.Out.find("error="), std::string::npos);
 }
 
-// The block the build packs for the program, when this build has packed it.
+// The block the build packs for the program.
 TEST_F(SkindumpTool, ThePackedBlock) {
   const std::string block = std::string(NUMBROOK_BINARY_DIR) + "/skins/numbrook.block";
-  if (!std::ifstream(block).good()) GTEST_SKIP() << block << " is not built";
+  ASSERT_TRUE(std::ifstream(block).good()) << block << " is not built";
   const ToolRun plain = Skindump(block);
   EXPECT_EQ(plain.Exit, 0) << plain.Out;
   const ToolRun fields = Skindump("--fields " + block);
@@ -126,18 +126,25 @@ TEST_F(SkindumpTool, DamagedInputFails) {
 }
 
 TEST_F(SkindumpTool, DescriptionErrorIsTheLoadError) {
-  // A container whose description holds a malformed rectangle.
-  TMemoryStream container;
-  container.WriteInt32(3);
-  for (int i = 0; i < 3; ++i) container.WriteByte(1);
-  container.WriteInt32(0);
-  const std::string text = "[FORMINFO]\r\nclientrect=1,2,,4\r\n";
-  container.WriteBuffer(text.data(), text.size());
-  TskCompressedStoredSkin bad;
-  bad.CompressFrom(container);
-  const ToolRun r = Skindump("--fields " + Fixture("badrect.block", bad.WriteCompressedData()));
-  EXPECT_EQ(r.Exit, 1);
-  EXPECT_EQ(r.Out, "error='' is not a valid integer value\n");
+  // Containers whose description holds a malformed rectangle, in the frame's
+  // keys or in a control's (which the skin data reads on first use).
+  const char* const texts[] = {
+      "[FORMINFO]\r\nclientrect=1,2,,4\r\n",
+      "[SKINCONTROLS]\r\ncount=1\r\n0=bar:scrollbar\r\n[bar]\r\nthumbrect=1,2,3\r\n",
+  };
+  for (const std::string text : texts) {
+    SCOPED_TRACE(text);
+    TMemoryStream container;
+    container.WriteInt32(3);
+    for (int i = 0; i < 3; ++i) container.WriteByte(1);
+    container.WriteInt32(0);
+    container.WriteBuffer(text.data(), text.size());
+    TskCompressedStoredSkin bad;
+    bad.CompressFrom(container);
+    const ToolRun r = Skindump("--fields " + Fixture("badrect.block", bad.WriteCompressedData()));
+    EXPECT_EQ(r.Exit, 1);
+    EXPECT_EQ(r.Out, "error='' is not a valid integer value\n");
+  }
 }
 
 }  // namespace

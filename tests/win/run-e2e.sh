@@ -8,7 +8,8 @@
 #   usage: tests/win/run-e2e.sh <build/win dir>
 #   NUMBROOK_E2E_LOCALES   locales to run (default "en zh")
 #   NUMBROOK_PAD_TOOL      native numbrook-pad to compare whole pads with
-#                          (default: build/native's, when it exists)
+#                          (default: the one the cross build makes with its
+#                          host tools)
 set -u
 . "$(dirname "$0")/lib.sh"
 
@@ -18,7 +19,11 @@ if [ ! -f "$nbw_exe" ]; then
 fi
 artefacts="$nbw_build/artefacts"
 mkdir -p "$artefacts"
-pad_tool="${NUMBROOK_PAD_TOOL:-$nbw_root/build/native/tools/numbrook-pad/numbrook-pad}"
+pad_tool="${NUMBROOK_PAD_TOOL:-$nbw_build/host-tools/tools/numbrook-pad/numbrook-pad}"
+if [ ! -x "$pad_tool" ]; then
+  nbw_log "no native numbrook-pad at $pad_tool"
+  exit 1
+fi
 
 brand="柚石文本计算器"
 rule="================================================"
@@ -102,13 +107,9 @@ first_run() {
   tail="$rule"'∷\r\n'
   nbw_check "help: ends with the closing rule and the caret line" "$(printf '%s' "$pad" | tail -c ${#tail})" "$tail"
   nbw_check "help: 40 lines" "$(nbw_pad | tr -d '\r' | sed -n '/^help$/,$p' | wc -l)" 41
-  if [ -x "$pad_tool" ]; then
-    printf '%s' "$keys" | sed 's/\\n/\n/g' | "$pad_tool" >"$nbw_work/oracle.txt" 2>/dev/null
-    nbw_pad | tr -d '\r' >"$nbw_work/pad.txt"
-    nbw_check_true "whole pad equals numbrook-pad's for the same keys" cmp -s "$nbw_work/pad.txt" "$nbw_work/oracle.txt"
-  else
-    nbw_log "  (no native numbrook-pad at $pad_tool: whole-pad comparison skipped)"
-  fi
+  printf '%s' "$keys" | sed 's/\\n/\n/g' | "$pad_tool" >"$nbw_work/oracle.txt" 2>/dev/null
+  nbw_pad | tr -d '\r' >"$nbw_work/pad.txt"
+  nbw_check_true "whole pad equals numbrook-pad's for the same keys" cmp -s "$nbw_work/pad.txt" "$nbw_work/oracle.txt"
   shot help
 
   nbw_type "clear"

@@ -11,11 +11,13 @@ numbrook_display
 nbw_locale en
 nbw_prefix inprocess
 
-programs=$(ls "$nbw_tests_build"/tests/win/engine/*.exe "$nbw_tests_build"/tests/win/win_*_test.exe 2>/dev/null)
-if [ -z "$programs" ]; then
-  nbw_log "no Windows test programs in $nbw_tests_build/tests/win (see NUMBROOK_WIN_TESTS_BUILD in lib.sh)"
+engine=$(ls "$nbw_tests_build"/tests/win/engine/*.exe 2>/dev/null)
+window=$(ls "$nbw_tests_build"/tests/win/win_*_test.exe 2>/dev/null)
+if [ -z "$engine" ] || [ -z "$window" ]; then
+  nbw_log "no engine or no window test programs in $nbw_tests_build/tests/win (see NUMBROOK_WIN_TESTS_BUILD in lib.sh)"
   exit 1
 fi
+programs="$engine $window"
 for exe in $programs; do
   nbw_gtest "$(basename "$exe" .exe)" "$exe"
 done

@@ -1,8 +1,9 @@
 #!/bin/sh
-# Measurements, not timed tests: the calculator's start-up time against a
-# minimal captioned window under the same Wine (target: at most 1.5 times),
-# and the size of numbrook.exe (target: at most 420 KB). Both are printed;
-# only a gross regression fails the run, never timing noise.
+# The size of numbrook.exe, which must be at most 420 KB (430,080 bytes, as
+# its About text says), and a measurement, not a timed test: the calculator's
+# start-up time against a minimal captioned window under the same Wine
+# (target: at most 1.5 times). The ratio is printed; only a gross regression
+# fails the run, never timing noise.
 #   usage: tests/win/run-perf.sh <build/win dir>
 #   NUMBROOK_STARTUP_RUNS   start-ups per program (default 15)
 # Noise under Wine only ever adds time, so the fastest start of each program
@@ -12,8 +13,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
-target_kb=420
-gross_kb=1024
+max_bytes=430080
 target_ratio=1.5
 gross_ratio=4
 
@@ -23,12 +23,8 @@ if [ ! -f "$nbw_exe" ]; then
 fi
 
 size=$(stat -c %s "$nbw_exe")
-size_kb=$(( (size + 1023) / 1024 ))
-nbw_log "numbrook.exe: $size bytes ($size_kb KB; target at most $target_kb KB)"
-if [ "$size_kb" -gt "$target_kb" ]; then
-  nbw_log "  note: above the $target_kb KB target"
-fi
-nbw_check_true "numbrook.exe below $gross_kb KB" [ "$size_kb" -le "$gross_kb" ]
+nbw_log "numbrook.exe: $size bytes ($(( (size + 1023) / 1024 )) KB; limit $max_bytes, headroom $((max_bytes - size)))"
+nbw_check_true "numbrook.exe at most $max_bytes bytes" [ "$size" -le "$max_bytes" ]
 
 numbrook_display
 nbw_locale en

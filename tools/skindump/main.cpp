@@ -129,9 +129,10 @@ int Describe(const std::string& path) {
   std::cout << "objects: " << data.ObjectList.size() << "\n";
   for (std::size_t i = 0; i < data.ObjectList.size(); ++i)
     std::cout << "  " << i << " " << data.ObjectList[i]->IDName << " " << data.ObjectList[i]->ClassName() << "\n";
-  std::cout << "controls: " << data.CtrlList.size() << "\n";
-  for (std::size_t i = 0; i < data.CtrlList.size(); ++i)
-    std::cout << "  " << i << " " << data.CtrlList[i]->IDName << " " << data.CtrlList[i]->ClassName() << "\n";
+  const auto& controls = data.Controls();
+  std::cout << "controls: " << controls.size() << "\n";
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    std::cout << "  " << i << " " << controls[i]->IDName << " " << controls[i]->ClassName() << "\n";
   return 0;
 }
 
@@ -157,6 +158,7 @@ int DumpFields(const std::string& path) {
     LoadStoredSkin(ReadFile(path), skin);
     if (skin.IsEmpty()) throw TFailure("the skin block is empty");
     data.LoadFromCompressedStoredSkin(skin);
+    data.Controls();  // a control section's error is the load's too
     // The container's own account (the skin data keeps neither the version
     // nor the description lines).
     version = ParseSkinContainer(skin.Decompress(), contents);
@@ -191,8 +193,9 @@ int DumpFields(const std::string& path) {
     p.Field("IDName", o.IDName);
     o.Fields(p);
   }
-  for (std::size_t i = 0; i < data.CtrlList.size(); ++i) {
-    TskDataSkinControl& c = *data.CtrlList[i];
+  const auto& controls = data.Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    TskDataSkinControl& c = *controls[i];
     TLinePrinter p("Control." + std::to_string(i) + "." + c.ClassName() + ".");
     p.Field("IDName", c.IDName);
     c.Fields(p);

@@ -3,14 +3,16 @@
 // Packs a skin description and the bitmaps it names into the stored skin
 // block (a zlib stream, what the form data's "CompressedData" holds), or with
 // --format-c into a compressed skin file (version, length, block). DIR means
-// DIR/skin.ini. The block is inflated and parsed again before it is written,
-// so a skin that packs is one the program can read.
+// DIR/skin.ini. The block is loaded again, its controls included, before it is
+// written, so a skin that packs is one every reader can read (the program
+// itself never reads the controls).
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 #include <sys/stat.h>
 
+#include "skin/data/SkinData.h"
 #include "skin/data/StoredSkin.h"
 
 using namespace numbrook;
@@ -57,9 +59,9 @@ int main(int argc, char** argv) {
                          in.c_str());
             return 1;
         }
-        std::vector<std::uint8_t> inflated = skin.Decompress();
-        TskSkinContents check;
-        ParseSkinContainer(inflated, check);
+        TskSkinData check;
+        check.LoadFromCompressedStoredSkin(skin);
+        check.Controls();
 
         TMemoryStream result;
         if (formatC)
