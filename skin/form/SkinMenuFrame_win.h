@@ -48,6 +48,9 @@ class TskSkinFormMenus {
   void EndMenuState();
 
   std::function<void()> OnSkinMenuOpen, OnSkinMenuClose;
+  // Runs after the frame's own system menu is built, before it opens: the
+  // application adds its items here.
+  std::function<void(TskMenuItem& menu)> OnSystemMenuBuilt;
   // Minimise to tray needs a tray icon; without one these do nothing.
   std::function<bool()> MinimizeToTray;
   std::function<void()> RestoreFromTray;
