@@ -113,7 +113,7 @@ void KeptWork::AddMenuItems(TskMenuItem& menu) {
   keep->Checked = keeper_.Enabled();
   keep->OnClick = [this](TskMenuItem&) {
     settings_.keepPad = !keeper_.Enabled();
-    keeper_.SetEnabled(settings_.keepPad, false);
+    keeper_.SetEnabled(settings_.keepPad);
     if (settings_.keepPad)
       SaveNow();
     else

@@ -22,6 +22,12 @@
 //   numbrook-probe acp                  the ANSI code page and the user locale, as the program sees them
 //   numbrook-probe launch-time EXE      ms from process start to its first shown,
 //                                       painted top-level window; then ends it
+//   numbrook-probe count                how many visible calculator windows there are
+//   numbrook-probe front                1 when the calculator is the foreground window, else 0
+//   numbrook-probe exstyle              extended window style (hex), iconic flag
+//   numbrook-probe minimize             minimise the calculator window
+//   numbrook-probe dialog-text          the texts of the visible dialog box (#32770), UTF-8, one per line
+//   numbrook-probe dialog-ok            press the OK button of the visible dialog box
 //
 // The calculator is found by its window class, else by the brand at the start
 // of its caption. Exit status: 0 ok, 1 not found or failed, 2 usage.
@@ -237,11 +243,23 @@ int LaunchTime(const wchar_t* exe) {
   return 0;
 }
 
+BOOL CALLBACK CountForms(HWND hwnd, LPARAM count) {
+  if (ClassOf(hwnd) == kFormClass && IsWindowVisible(hwnd)) ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+BOOL CALLBACK PrintChildText(HWND hwnd, LPARAM) {
+  const std::wstring text = TextOf(hwnd);
+  if (!text.empty() && _wcsicmp(ClassOf(hwnd).c_str(), L"Static") == 0) Print(Utf8(text) + "\n");
+  return TRUE;
+}
+
 int Usage() {
   fprintf(stderr,
           "usage: numbrook-probe find [ms] | text | shown | caption | rect | state | caret | layout |\n"
           "       measure FACE HEIGHT TEXT | move X Y W H | close | visible CLASS |\n"
-          "       show CLASS | acp | launch-time EXE\n");
+          "       show CLASS | acp | launch-time EXE | count | front | exstyle | minimize |\n"
+          "       dialog-text | dialog-ok\n");
   return 2;
 }
 
@@ -271,6 +289,26 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"launch-time" && argc == 3) return LaunchTime(argv[2]);
+  if (command == L"count") {
+    int count = 0;
+    EnumWindows(CountForms, reinterpret_cast<LPARAM>(&count));
+    printf("%d\n", count);
+    return 0;
+  }
+  if (command == L"dialog-text") {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (!box || !IsWindowVisible(box)) return Fail("no dialog box");
+    Print(Utf8(TextOf(box)) + "\n");
+    EnumChildWindows(box, PrintChildText, 0);
+    return 0;
+  }
+  if (command == L"dialog-ok") {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (!box || !IsWindowVisible(box)) return Fail("no dialog box");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && IsWindow(box) && IsWindowVisible(box); ++i) Sleep(50);
+    return 0;
+  }
 
   DWORD timeout = command == L"find" && argc == 3 ? _wtoi(argv[2]) : 5000;
   HWND form = WaitForForm(timeout);
@@ -305,6 +343,21 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"close") return Close(form);
+  if (command == L"front") {
+    printf("%d\n", GetForegroundWindow() == form ? 1 : 0);
+    return 0;
+  }
+  if (command == L"exstyle") {
+    printf("exstyle %08lx iconic %d\n", static_cast<unsigned long>(GetWindowLongW(form, GWL_EXSTYLE)),
+           IsIconic(form) ? 1 : 0);
+    return 0;
+  }
+  if (command == L"minimize") {
+    ShowWindow(form, SW_MINIMIZE);
+    DWORD_PTR ignored;
+    SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &ignored);
+    return 0;
+  }
 
   if (!pad) return Fail("the calculator window has no edit control");
   if (command == L"text" || command == L"shown") {
