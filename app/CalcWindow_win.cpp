@@ -226,7 +226,7 @@ bool CalcWindow::Impl::Guarded(Handler handler) {
 
 void CalcWindow::Impl::Start(int showCommand) {
   Guarded([&] { calc->FormCreate(); });
-  if (kept_) Guarded([&] { kept_->LoadBeforeShow(); });
+  if (kept_) Guarded([&] { kept_->Prepare(); });
   // No UpdateWindow here: FormShow moves the window and sets the pad's font,
   // so a paint forced before it would only be thrown away.
   ShowWindow(form, showCommand);
@@ -237,7 +237,7 @@ void CalcWindow::Impl::Start(int showCommand) {
   Guarded([&] { calc->FormShow(); });
   pad_->HoldFontChanges(false);
   window_->HoldMoves(false);
-  if (kept_) Guarded([&] { kept_->RestorePlace(); });
+  if (kept_) Guarded([&] { kept_->FillPad(); });
 }
 
 // --- Form ------------------------------------------------------------------

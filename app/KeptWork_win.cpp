@@ -35,19 +35,20 @@ KeptWork::KeptWork(HWND form, HWND edit, Registry& store, const std::wstring& fo
                    Dialogs& dialogs)
     : form_(form), edit_(edit), store_(store), folder_(folder), keeper_(folder_, clock, dialogs) {}
 
-void KeptWork::LoadBeforeShow() {
+void KeptWork::Prepare() {
   settings_ = ReadKeptSettings(store_);
   keeper_.SetEnabled(settings_.keepPad, false);
-  const std::wstring text = Utf8ToWide(keeper_.Load());
-  if (!text.empty()) {
-    loading_ = true;
-    SetWindowTextW(edit_, text.c_str());
-    loading_ = false;
-  }
+  loaded_ = Utf8ToWide(keeper_.Load());
   ApplyStayOnTop();
 }
 
-void KeptWork::RestorePlace() {
+void KeptWork::FillPad() {
+  if (!loaded_.empty()) {
+    loading_ = true;
+    SetWindowTextW(edit_, loaded_.c_str());
+    loading_ = false;
+    std::wstring().swap(loaded_);
+  }
   const WPARAM caret = settings_.caretPos > 0 ? static_cast<WPARAM>(settings_.caretPos) : 0;
   SendMessageW(edit_, EM_SETSEL, caret, caret);
   SendMessageW(edit_, EM_SCROLLCARET, 0, 0);

@@ -25,11 +25,14 @@ class KeptWork {
   // `form` gets the save timer; `folder` is where pad.txt lives.
   KeptWork(HWND form, HWND edit, Registry& store, const std::wstring& folder, const Clock& clock, Dialogs& dialogs);
 
-  // Before the window is first shown: the kept text into the pad, the
-  // window above the others when so chosen.
-  void LoadBeforeShow();
-  // After the settings are applied (the pad has its font): caret and scroll.
-  void RestorePlace();
+  // Before the window is shown: the kept text read (a file that cannot be
+  // loaded is reported here), the window above the others when so chosen.
+  void Prepare();
+  // After the settings are applied and before the first paint: the text
+  // into the pad, caret and scroll as they were left. The edit control lays
+  // its text out once, in the font it keeps, rather than again when the
+  // stored font arrives (under Wine each layout of 1 MB takes seconds).
+  void FillPad();
   // The pad's EN_CHANGE.
   void PadChanged();
   // The form's WM_TIMER; false when the timer is not this one's.
@@ -53,6 +56,7 @@ class KeptWork {
   PadKeeper keeper_;
   KeptSettings settings_;
   bool loading_ = false;
+  std::wstring loaded_;  // read by Prepare, handed to the pad by FillPad
 };
 
 }  // namespace numbrook
