@@ -38,6 +38,11 @@ TEST(PadTextFromFile, EncodingsAndLineEnds) {
       {"the UTF-8 mark dropped", "\xEF\xBB\xBF" "a", "a"},
       {"lone LF and CR made CR LF", "a\nb\rc\r\n\n", "a\r\nb\r\nc\r\n\r\n"},
       {"empty", "", ""},
+      {"UTF-8 up to U+10FFFF", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+      // Bytes that only look like UTF-8 are code page 936 text.
+      {"an overlong form", "\xC0\xAF", "\xE8\x9C\xA1"},                    // 蜡
+      {"a surrogate", "\xED\xA0\x80", "\xE9\xA0\x8E\xE2\x82\xAC"},          // 頎€
+      {"a sequence cut short at the end", "a\xE4\xBD", "a\xE6\xB5\xA3"},  // a浣
   };
   for (const Case& c : cases) {
     std::string text;
