@@ -28,6 +28,8 @@
 //   numbrook-probe minimize             minimise the calculator window
 //   numbrook-probe dialog-text          the texts of the visible dialog box (#32770), UTF-8, one per line
 //   numbrook-probe dialog-ok            press the OK button of the visible dialog box
+//   numbrook-probe end-session          tell the calculator the session ends (WM_QUERYENDSESSION,
+//                                       then WM_ENDSESSION), as Windows does before it ends the process
 //
 // The calculator is found by its window class, else by the brand at the start
 // of its caption. Exit status: 0 ok, 1 not found or failed, 2 usage.
@@ -259,7 +261,7 @@ int Usage() {
           "usage: numbrook-probe find [ms] | text | shown | caption | rect | state | caret | layout |\n"
           "       measure FACE HEIGHT TEXT | move X Y W H | close | visible CLASS |\n"
           "       show CLASS | acp | launch-time EXE | count | front | exstyle | minimize |\n"
-          "       dialog-text | dialog-ok\n");
+          "       dialog-text | dialog-ok | end-session\n");
   return 2;
 }
 
@@ -343,6 +345,13 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"close") return Close(form);
+  if (command == L"end-session") {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(form, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer);
+    if (!answer) return Fail("the calculator refused the end of the session");
+    SendMessageTimeoutW(form, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 10000, &answer);
+    return 0;
+  }
   if (command == L"front") {
     printf("%d\n", GetForegroundWindow() == form ? 1 : 0);
     return 0;

@@ -17,6 +17,8 @@ if [ ! -f "$nbw_exe" ]; then
   exit 1
 fi
 shipped_exe=$nbw_exe
+artefacts="$nbw_build/artefacts"
+mkdir -p "$artefacts"
 
 # A file's bytes on one line, CR and LF written as \r and \n.
 file_shown() { perl -0777 -pe 's/\r/\\r/g; s/\n/\\n/g' "$1" 2>/dev/null; }
@@ -91,6 +93,17 @@ keep_across_kill() {
   nbw_check_true "the pad had grown" [ "$want" != "$before" ]
   nbw_start || { nbw_fail "the calculator did not start after the hard end"; return 1; }
   pad_is "nothing typed before the pause is lost" "$want"
+
+  # The end of the session saves at once, without the pause.
+  nbw_key ctrl+End
+  nbw_type "6*7="
+  want=$(nbw_shown)
+  nbw_probe end-session
+  wineserver -k
+  wait "$nbw_app_pid" 2>/dev/null
+  wineserver -p
+  nbw_start || { nbw_fail "the calculator did not start after the end of the session"; return 1; }
+  pad_is "the end of the session saved the pad" "$want"
 }
 
 one_window() {
@@ -124,6 +137,15 @@ one_window() {
 stay_on_top() {
   nbw_log "-- stay on top"
   nbw_check "not on top at first" "$(topmost)" off
+  menu_item t
+  nbw_key alt+space
+  sleep 0.5
+  import -window root "$artefacts/keep-menu-$nbw_loc.png" 2>/dev/null &&
+    nbw_log "  screenshot $artefacts/keep-menu-$nbw_loc.png (Stay on Top and Keep Pad checked)"
+  nbw_key Escape
+  sleep 0.3
+  menu_item t
+  nbw_check "Stay on Top twice: off again" "$(topmost)" off
   nbw_key alt+space
   sleep 0.5
   nbw_check "the system menu with the two check items" \
