@@ -13,6 +13,7 @@
 //   numbrook-probe rect                 window rectangle: left top right bottom
 //   numbrook-probe state                window style (hex), maximized and visible flags
 //   numbrook-probe caret                the pad's selection in characters: start end
+//   numbrook-probe topline              the pad's first visible line
 //   numbrook-probe layout               pad line height and width of its first line, pixels
 //   numbrook-probe measure FACE HEIGHT TEXT   the same two figures for TEXT in that font
 //   numbrook-probe move X Y W H         move and size the calculator window
@@ -261,7 +262,7 @@ int Usage() {
           "usage: numbrook-probe find [ms] | text | shown | caption | rect | state | caret | layout |\n"
           "       measure FACE HEIGHT TEXT | move X Y W H | close | visible CLASS |\n"
           "       show CLASS | acp | launch-time EXE | count | front | exstyle | minimize |\n"
-          "       dialog-text | dialog-ok | end-session\n");
+          "       dialog-text | dialog-ok | end-session | topline\n");
   return 2;
 }
 
@@ -384,6 +385,10 @@ int wmain(int argc, wchar_t** argv) {
     // With both pointers null the answer is packed into 16-bit halves, which
     // is enough for the pads the tests type.
     printf("%u %u\n", LOWORD(sel), HIWORD(sel));
+    return 0;
+  }
+  if (command == L"topline") {
+    printf("%ld\n", static_cast<long>(PadMessage(pad, EM_GETFIRSTVISIBLELINE, 0, 0)));
     return 0;
   }
   if (command == L"layout") {

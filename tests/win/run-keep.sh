@@ -64,17 +64,23 @@ topmost() { [ $(( 0x$(nbw_probe exstyle | cut -d' ' -f2) & 0x8 )) -ne 0 ] && ech
 keep_across_close() {
   nbw_log "-- the pad and its caret across a close"
   nbw_start || { nbw_fail "the calculator did not start"; return 1; }
+  # Help's forty lines scroll the pad.
+  nbw_type "help"
+  nbw_key Return
   nbw_type "1+2="
   nbw_type "abc"
   [ "$nbw_loc" = zh ] && nbw_type_slow "你好"
   nbw_key Left Left
   want=$(nbw_shown)
   caret=$(nbw_probe caret)
+  top=$(nbw_probe topline)
+  nbw_check_true "the pad is scrolled" [ "$top" -gt 0 ]
   close_and_wait || return 1
   nbw_check "pad.txt holds the pad as UTF-8 with CR LF" "$(file_shown "$nbw_pad_dir/pad.txt")" "$want"
   nbw_start || { nbw_fail "the calculator did not start again"; return 1; }
   pad_is "the text is back" "$want"
   nbw_check "the caret is back" "$(nbw_probe caret)" "$caret"
+  nbw_check "the first visible line is back" "$(nbw_probe topline)" "$top"
   nbw_settings_text=$(nbw_settings)
   nbw_check "KeepPad stored" "$(nbw_setting KeepPad)" "$(nbw_dword 1)"
 }
