@@ -71,6 +71,7 @@ keep_across_close() {
   nbw_type "abc"
   [ "$nbw_loc" = zh ] && nbw_type_slow "你好"
   nbw_key Left Left
+  sleep 1  # the keys queued behind the help text have all landed
   want=$(nbw_shown)
   caret=$(nbw_probe caret)
   top=$(nbw_probe topline)
@@ -291,18 +292,19 @@ portable_mode() {
   rm -rf "$nbw_pad_dir"
   nbw_start || { nbw_fail "the portable calculator did not start"; nbw_exe=$shipped_exe; return 1; }
   nbw_type "1+2="
-  nbw_probe move 300 200 600 450
+  # Left of the screen's edge: a negative value through the ini.
+  nbw_probe move -100 200 600 450
   close_and_wait
   nbw_check "no registry key written" "$(nbw_settings | wc -l)" 0
   ini=$(iconv -f UTF-16 -t UTF-8 "$dir/Numbrook.ini" | tr -d '\r' | tr '\n' ' ')
-  for value in FontName=Courier FontSize=12 FrmLeft=300 FrmTop=200 FrmWidth=600 FrmHeight=450 KeepPad=1 \
+  for value in FontName=Courier FontSize=12 FrmLeft=-100 FrmTop=200 FrmWidth=600 FrmHeight=450 KeepPad=1 \
     StayOnTop=0 CaretPos=7; do
     nbw_check "the ini holds $value" "$(printf '%s' "$ini" | grep -c "$value")" 1
   done
   nbw_check "pad.txt beside the exe" "$(file_shown "$dir/pad.txt")" '1+2=3\r\n'
   nbw_check_true "no pad in the profile" [ ! -e "$nbw_pad_dir/pad.txt" ]
   nbw_start || { nbw_fail "the portable calculator did not start again"; nbw_exe=$shipped_exe; return 1; }
-  nbw_check "the place from the ini" "$(nbw_probe rect)" "300 200 900 650"
+  nbw_check "the place from the ini" "$(nbw_probe rect)" "-100 200 500 650"
   pad_is "the pad from beside the exe" '1+2=3\r\n'
   close_and_wait
 
