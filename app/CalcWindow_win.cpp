@@ -294,7 +294,7 @@ void CalcWindow::Impl::OnFormSetFocus() {
 
 void CalcWindow::Impl::OnTimer(WPARAM id) {
   if (id == kTimer1) Guarded([&] { calc->Timer1Timer(); });
-  if (kept_ && id == KeptWork::kSaveTimer) Guarded([&] { kept_->Timer(id); });
+  if (kept_) Guarded([&] { kept_->Timer(id); });
 }
 
 void CalcWindow::Impl::SaveKeptWork() {
@@ -334,12 +334,13 @@ LRESULT CALLBACK CalcWindow::Impl::PanelProc(HWND window, UINT message, WPARAM w
     case WM_SIZE:
       self->OnSize(self->edit, lParam);
       return 0;
-    // The edit control asks its parent for its colours: an editable pad
-    // sends WM_CTLCOLOREDIT, a read-only or disabled one WM_CTLCOLORSTATIC.
+    // A change of the pad's text only restarts the kept pad's save timer.
     case WM_COMMAND:
       if (HIWORD(wParam) == EN_CHANGE && self->kept_ && reinterpret_cast<HWND>(lParam) == self->edit)
         self->kept_->PadChanged();
       return DefWindowProcW(window, message, wParam, lParam);
+    // The edit control asks its parent for its colours: an editable pad
+    // sends WM_CTLCOLOREDIT, a read-only or disabled one WM_CTLCOLORSTATIC.
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
       if (self->pad_ && reinterpret_cast<HWND>(lParam) == self->edit)
