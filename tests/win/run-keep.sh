@@ -92,8 +92,9 @@ keep_across_kill() {
   before=$(nbw_shown)
   nbw_key ctrl+End
   nbw_type "7*6="
+  sleep 1  # every key's events handled, the last key up too
   want=$(nbw_shown)
-  sleep 2
+  sleep 1
   wineserver -k
   wait "$nbw_app_pid" 2>/dev/null
   wineserver -p
@@ -104,6 +105,7 @@ keep_across_kill() {
   # The end of the session saves at once, without the pause.
   nbw_key ctrl+End
   nbw_type "6*7="
+  sleep 1
   want=$(nbw_shown)
   nbw_probe end-session
   wineserver -k
@@ -194,6 +196,7 @@ keep_pad_off() {
   nbw_check "KeepPad stored off" "$(nbw_setting KeepPad)" "$(nbw_dword 0)"
   menu_item k
   nbw_type "5+5="
+  sleep 0.5
   close_and_wait || return 1
   nbw_check "turned on again, the pad is kept" "$(file_shown "$nbw_pad_dir/pad.txt")" '5+5=10\r\n'
 }
@@ -271,6 +274,7 @@ lost_bounds() {
     nbw_check "stored at $1,$2: moved onto the screen" "$(nbw_probe rect)" "$5 $6 $(($5 + $3)) $(($6 + $4))"
     nbw_key ctrl+End
     nbw_type "1+1="
+    sleep 0.5
     nbw_check "the keys reach the pad" "$(nbw_pad | tr -d '\r' | tail -1 | cut -c1-5)" "1+1=2"
     close_and_wait || return 1
   done
