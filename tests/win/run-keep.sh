@@ -179,6 +179,22 @@ stay_on_top() {
   nbw_check "StayOnTop stored" "$(nbw_setting StayOnTop)" "$(nbw_dword 1)"
   menu_item t
   nbw_check "Stay on Top again turns it off" "$(topmost)" off
+
+  # With the mouse: the item's row in our skin's menu (2-pixel border,
+  # 20-pixel items, 8-pixel separators): Minimize, RollUp, a separator,
+  # then Stay on Top 60 pixels below the menu's top.
+  nbw_key alt+space
+  sleep 0.5
+  set -- $(wine "$nbw_build/tests/win/numbrook-menu-probe.exe" 2>/dev/null | tr -d '\r' | cut -d'|' -f1)
+  if [ $# -eq 4 ] && [ $(($4 - $2)) -eq 120 ]; then
+    xdotool mousemove $((($1 + $3) / 2)) $(($2 + 60)) click 1
+    sleep 0.5
+    nbw_check "a click on Stay on Top sets it" "$(topmost)" on
+    menu_item t
+  else
+    nbw_fail "the system menu is not where the mouse test expects it: $*"
+    nbw_key Escape
+  fi
 }
 
 keep_pad_off() {
