@@ -12,6 +12,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/KeptWork_win.h"
 #include "calc/CalcForm.h"
 #include "platform/Clock_win.h"
 #include "platform/Dialogs_win.h"
@@ -24,6 +25,8 @@
 #include "platform/Timer_win.h"
 #include "platform/VersionInfo_win.h"
 #include "skin/form/CalcSkin_win.h"
+#include "skin/form/SkinForm_win.h"
+#include "skin/form/SkinMenuFrame_win.h"
 
 namespace numbrook {
 namespace {
@@ -80,6 +83,8 @@ class CalcWindow::Impl {
   void OnTimer(WPARAM id);
   void OnClose();
   void OnDestroy();
+  void OnBringToFront();
+  void SaveKeptWork();
   LRESULT OnPadKeyDown(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPadChar(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPadKeyUp(UINT message, WPARAM wParam, LPARAM lParam);
@@ -107,6 +112,7 @@ class CalcWindow::Impl {
   std::unique_ptr<WinFormWindow> window_;
   std::unique_ptr<WinPad> pad_;
   std::unique_ptr<WinTimer> timer_;
+  std::unique_ptr<KeptWork> kept_;
 };
 
 void CalcWindow::Impl::RegisterClasses(HINSTANCE instance) {
@@ -184,6 +190,12 @@ void CalcWindow::Impl::Wire() {
       *window_, *pad_, *timer_, s.registry ? *s.registry : registry_, UsedDialogs(),
       s.clock ? *s.clock : clock_, UsedTaskbar(), s.locale ? *s.locale : locale_,
       s.version ? *s.version : version_});
+  if (!options_.padFolder.empty()) {
+    kept_ = std::make_unique<KeptWork>(form, edit, s.registry ? *s.registry : registry_, options_.padFolder,
+                                       s.clock ? *s.clock : clock_, UsedDialogs());
+    if (TskSkinForm* frame = TskSkinForm::FromWindow(form))
+      frame->Menus().OnSystemMenuBuilt = [this](TskMenuItem& menu) { kept_->AddMenuItems(menu); };
+  }
 }
 
 CalcWindow::Impl::~Impl() {
@@ -214,6 +226,7 @@ bool CalcWindow::Impl::Guarded(Handler handler) {
 
 void CalcWindow::Impl::Start(int showCommand) {
   Guarded([&] { calc->FormCreate(); });
+  if (kept_) Guarded([&] { kept_->Prepare(); });
   // No UpdateWindow here: FormShow moves the window and sets the pad's font,
   // so a paint forced before it would only be thrown away.
   ShowWindow(form, showCommand);
@@ -224,6 +237,7 @@ void CalcWindow::Impl::Start(int showCommand) {
   Guarded([&] { calc->FormShow(); });
   pad_->HoldFontChanges(false);
   window_->HoldMoves(false);
+  if (kept_) Guarded([&] { kept_->FillPad(); });
 }
 
 // --- Form ------------------------------------------------------------------
@@ -255,6 +269,15 @@ LRESULT CALLBACK CalcWindow::Impl::FormProc(HWND window, UINT message, WPARAM wP
     case WM_DESTROY:
       self->OnDestroy();
       return 0;
+    case WM_QUERYENDSESSION:
+      self->SaveKeptWork();
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam) self->SaveKeptWork();
+      return 0;
+    case kBringToFrontMessage:
+      self->OnBringToFront();
+      return 0;
     default:
       return DefWindowProcW(window, message, wParam, lParam);
   }
@@ -271,9 +294,23 @@ void CalcWindow::Impl::OnFormSetFocus() {
 
 void CalcWindow::Impl::OnTimer(WPARAM id) {
   if (id == kTimer1) Guarded([&] { calc->Timer1Timer(); });
+  if (kept_) Guarded([&] { kept_->Timer(id); });
+}
+
+void CalcWindow::Impl::SaveKeptWork() {
+  if (kept_) Guarded([&] { kept_->SaveNow(); });
+}
+
+void CalcWindow::Impl::OnBringToFront() {
+  if (IsIconic(form)) ShowWindow(form, SW_RESTORE);
+  if (TskSkinForm* frame = TskSkinForm::FromWindow(form))
+    if (frame->RolledUp()) frame->SetRollUp(false);
+  SetForegroundWindow(form);
 }
 
 void CalcWindow::Impl::OnClose() {
+  // The pad is saved before the settings are written.
+  SaveKeptWork();
   if (!Guarded([&] { calc->FormClose(); })) {
     // A failed settings write must not keep the window open for good, nor
     // leave the taskbar hidden after full-screen mode.
@@ -297,6 +334,11 @@ LRESULT CALLBACK CalcWindow::Impl::PanelProc(HWND window, UINT message, WPARAM w
     case WM_SIZE:
       self->OnSize(self->edit, lParam);
       return 0;
+    // A change of the pad's text only restarts the kept pad's save timer.
+    case WM_COMMAND:
+      if (HIWORD(wParam) == EN_CHANGE && self->kept_ && reinterpret_cast<HWND>(lParam) == self->edit)
+        self->kept_->PadChanged();
+      return DefWindowProcW(window, message, wParam, lParam);
     // The edit control asks its parent for its colours: an editable pad
     // sends WM_CTLCOLOREDIT, a read-only or disabled one WM_CTLCOLORSTATIC.
     case WM_CTLCOLOREDIT:

@@ -5,6 +5,7 @@
 #include "platform/Windows_win.h"
 
 #include <memory>
+#include <string>
 
 namespace numbrook {
 
@@ -29,6 +30,11 @@ struct CalcServices {
 
 struct CalcWindowOptions {
   CalcServices services;
+  // The folder of the kept pad: with one, the window keeps its pad, caret
+  // and "Stay on Top" choice across runs (settings in services.registry or
+  // the real registry) and its system menu gets the two check items. Empty:
+  // nothing is kept (the in-process tests).
+  std::wstring padFolder;
   // Post WM_QUIT when the form is destroyed (the program's main window).
   // Tests that run several windows in one thread turn this off.
   bool quitOnClose = true;
@@ -65,6 +71,10 @@ class CalcWindow {
   class Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Sent to a running calculator's form by a second start: restore the window
+// (from minimised or rolled up) and bring it to the front.
+constexpr UINT kBringToFrontMessage = WM_APP + 0x4E;
 
 // GetMessage/TranslateMessage/DispatchMessage until WM_QUIT; returns its code.
 int RunMessageLoop();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/CalcWindow_win.h"
+#include "app/StartUp_win.h"
 #include "platform/Dialogs_win.h"
 
 // The runtime's default terminate handler demangles the type of the escaping
@@ -19,12 +20,23 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   // MinGW's start-up code leaves 64-bit precision; set it anyway, the
   // evaluator's results depend on it.
   _control87(_PC_64 | _RC_NEAR, _MCW_PC | _MCW_RC);
+  numbrook::WinDialogs startDialogs(nullptr, numbrook::ApplicationTitle());
   try {
-    numbrook::CalcWindow calcForm(instance);
+    numbrook::OneWindow oneWindow;
+    if (oneWindow.AlreadyRunning()) {
+      numbrook::BringRunningWindowToFront();
+      return 0;
+    }
+    const numbrook::KeepPlace place = numbrook::ChooseKeepPlace(startDialogs);
+    numbrook::CalcWindowOptions options;
+    options.services.registry = place.ini.get();
+    options.padFolder = place.padFolder;
+    numbrook::CalcWindow calcForm(instance, options);
+    numbrook::RegisterRestart();
     calcForm.Start(showCommand);
     return numbrook::RunMessageLoop();
   } catch (const std::exception& error) {
-    numbrook::WinDialogs(nullptr, numbrook::ApplicationTitle()).ErrorBox(error.what());
+    startDialogs.ErrorBox(error.what());
     return 1;
   }
 }

@@ -5,12 +5,14 @@
 // Font-style text, always 41 bytes: "-" then four fixed-width fields, each
 // followed by "-": fsBold or 6 a, fsItalic or 8 a, fsUnderline or 11 a,
 // fsStrikeOut or 11 a.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
 
 #include "calc/CalcForm.h"
 #include "calc/CommandTexts.h"
+#include "platform/GbkText.h"
 
 namespace numbrook {
 namespace {
@@ -30,6 +32,17 @@ const StyleField kStyleFields[] = {
 
 // A font face name holds at most 31 bytes (32 with its zero byte).
 constexpr std::size_t kFaceNameBytes = 31;
+
+// At most kFaceNameBytes of the name, ending on a whole GBK character.
+std::string FaceNamePrefix(const std::string& name) {
+  std::size_t end = 0;
+  while (end < name.size()) {
+    const std::size_t width = IsGbkLeadByte(static_cast<unsigned char>(name[end])) ? 2 : 1;
+    if (end + width > kFaceNameBytes) break;
+    end += width;
+  }
+  return name.substr(0, std::min(end, name.size()));
+}
 
 // The platform's MulDiv: a*b/c to the nearest integer, halves away from
 // zero, in 64 bits; -1 when c is 0 or the result does not fit. Stored sizes
@@ -106,7 +119,7 @@ void TCalcForm::FormShow() {
       PadFont font = pad.Font();
       const std::string name = registry.ReadString("FontName");
       if (!name.empty()) {
-        font.name = name.substr(0, kFaceNameBytes);
+        font.name = FaceNamePrefix(name);
         pad.SetFont(font);
       }
       font.height = SizeToHeight(registry.ReadInteger("FontSize"), host_.window.ScreenPixelsPerInch());
@@ -180,10 +193,15 @@ void TCalcForm::SaveFormBounds() {
 }
 
 // Four separate moves, each as soon as its value is read; a failed read stops
-// at that value and reaches the caller.
+// at that value and reaches the caller. Whatever was applied, the window
+// ends where its caption can be reached.
 void TCalcForm::LoadFormBounds() {
   Registry& registry = host_.registry;
   if (!registry.KeyExists(kSettingsKey)) return;
+  struct Reachable {
+    FormWindow& window;
+    ~Reachable() { window.KeepReachable(); }
+  } reachable{host_.window};
   OpenedKey key(registry);
   host_.window.SetTop(registry.ReadInteger("FrmTop"));
   host_.window.SetLeft(registry.ReadInteger("FrmLeft"));

@@ -33,6 +33,10 @@ class FormWindow {
   virtual void Close() = 0;
 
   virtual int ScreenPixelsPerInch() const = 0;
+
+  // Brings bounds that leave the caption on no monitor back onto the
+  // nearest one; bounds that can be seen stay as they are.
+  virtual void KeepReachable() {}
 };
 
 }  // namespace numbrook

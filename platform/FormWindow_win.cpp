@@ -1,12 +1,25 @@
 #include "platform/FormWindow_win.h"
 
+#include <vector>
+
 #include "platform/Gbk_win.h"
 #include "platform/Handles_win.h"
+#include "platform/ScreenPlacement.h"
 
 namespace numbrook {
 namespace {
 
 constexpr LONG_PTR kFrameStyles = WS_CAPTION | WS_THICKFRAME;
+
+BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    const RECT& w = info.rcWork;
+    reinterpret_cast<std::vector<PlaceRect>*>(areas)->push_back({w.left, w.top, w.right - w.left, w.bottom - w.top});
+  }
+  return TRUE;
+}
 
 }  // namespace
 
@@ -90,6 +103,14 @@ std::string WinFormWindow::Caption() const {
 }
 
 void WinFormWindow::SetCaption(const std::string& caption) { SetWindowTextW(form_, GbkToWide(caption).c_str()); }
+
+void WinFormWindow::KeepReachable() {
+  std::vector<PlaceRect> areas;
+  EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&areas));
+  const PlaceRect now{Left(), Top(), Width(), Height()};
+  const PlaceRect placed = KeepCaptionReachable(now, areas, GetSystemMetrics(SM_CYCAPTION));
+  if (!(placed == now)) Move(placed.left, placed.top, placed.width, placed.height);
+}
 
 void WinFormWindow::Close() { SendMessageW(form_, WM_CLOSE, 0, 0); }
 

@@ -32,6 +32,7 @@ class WinFormWindow : public FormWindow {
   void Close() override;
 
   int ScreenPixelsPerInch() const override;
+  void KeepReachable() override;
 
   HWND Handle() const { return form_; }
   // While held, moves are recorded (the bounds report them) and the window

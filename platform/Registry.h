@@ -13,6 +13,16 @@ class RegistryError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The stores' messages; "%s" stands for the value's name.
+constexpr const char* kRegistryGetFailed = "Failed to get data for '%s'";
+constexpr const char* kRegistrySetFailed = "Failed to set data for '%s'";
+constexpr const char* kRegistryBadType = "Invalid data type for '%s'";
+
+[[noreturn]] inline void ThrowRegistryError(const char* format, const std::string& name) {
+  std::string text(format);
+  throw RegistryError(text.replace(text.find("%s"), 2, name));
+}
+
 class Registry {
  public:
   virtual ~Registry() = default;

@@ -7,14 +7,11 @@
 namespace numbrook {
 namespace {
 
-[[noreturn]] void Fail(const char* format, const std::string& name) {
-  std::string text(format);
-  throw RegistryError(text.replace(text.find("%s"), 2, name));
-}
+[[noreturn]] void Fail(const char* format, const std::string& name) { ThrowRegistryError(format, name); }
 
-constexpr const char* kGetFailed = "Failed to get data for '%s'";
-constexpr const char* kSetFailed = "Failed to set data for '%s'";
-constexpr const char* kBadType = "Invalid data type for '%s'";
+constexpr const char* kGetFailed = kRegistryGetFailed;
+constexpr const char* kSetFailed = kRegistrySetFailed;
+constexpr const char* kBadType = kRegistryBadType;
 
 }  // namespace
 

@@ -63,6 +63,7 @@ void TskSkinFormMenus::BuildSystemMenu() {
   auto run = [this](SystemMenuCommand c) { Run(c); };
   if (!AssignedSystemMenu) {
     numbrook::BuildSystemMenu(systemMenu_, State(), text, run);
+    if (OnSystemMenuBuilt) OnSystemMenuBuilt(systemMenu_);
   } else if (frame_.UseDefaultSysMenu) {
     MergeSystemMenu(*AssignedSystemMenu, State(), text, run);
   }

@@ -45,6 +45,10 @@ class TskSkinFormMenus {
   // Ends the menu state, once: unhooks and tells the frame (kSkinMenusClosed).
   void EndMenuState();
 
+  // Runs after the frame's own system menu is built, before it opens: the
+  // application adds its items here.
+  std::function<void(TskMenuItem& menu)> OnSystemMenuBuilt;
+
  private:
   static LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam);
   void StartMenuState();

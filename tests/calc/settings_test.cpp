@@ -197,15 +197,26 @@ TEST_F(SettingsTest, LongFontNameIsCutTo31Bytes) {
   registry.keys[kKey] = {{"FontName", std::string(1000, 'F') + std::string("\0tail", 5)}};
   form.FormShow();
   EXPECT_EQ(pad.Font().name, std::string(31, 'F'));
-  // A GBK name is cut by bytes too: the 31st byte is the lead byte of the 16th 宋.
-  registry.keys[kKey] = {{"FontName", [] {
-                            std::string name;
-                            for (int i = 0; i < 20; ++i) name += "\xCB\xCE";
-                            return name;
-                          }()}};
-  form.FormShow();
-  EXPECT_EQ(pad.Font().name.size(), 31u);
-  EXPECT_EQ(pad.Font().name.back(), '\xCB');
+  // A GBK name ends on a whole character: the 31st byte would be the lead
+  // byte of the 16th 宋, so fifteen are kept; behind one ASCII letter the
+  // fifteenth ends exactly at byte 31.
+  const auto song = [](int count) {
+    std::string name;
+    for (int i = 0; i < count; ++i) name += "\xCB\xCE";  // 宋
+    return name;
+  };
+  struct Case {
+    std::string name, kept;
+  } cases[] = {
+      {song(20), song(15)},
+      {"N" + song(20), "N" + song(15)},
+      {"NN" + song(20), "NN" + song(14)},
+  };
+  for (const Case& c : cases) {
+    registry.keys[kKey] = {{"FontName", c.name}};
+    form.FormShow();
+    EXPECT_EQ(pad.Font().name, c.kept) << c.name.size();
+  }
 }
 
 TEST_F(SettingsTest, KeyThatCannotBeCreated) {

@@ -125,6 +125,10 @@ nbw_prefix() {
   ln -s / "$p/dosdevices/z:"
   export WINEPREFIX="$p"
   nbw_prefixes="$nbw_prefixes $p"
+  # The calculator keeps its pad in %LOCALAPPDATA%\Numbrook, inside the
+  # shared drive_c: every test starts without a kept pad.
+  nbw_pad_dir=$(printf '%s\n' "$cached"/drive_c/users/*/AppData/Local | head -1)/Numbrook
+  rm -rf "$nbw_pad_dir"
   wineserver -p
 }
 

@@ -13,6 +13,7 @@
 //   numbrook-probe rect                 window rectangle: left top right bottom
 //   numbrook-probe state                window style (hex), maximized and visible flags
 //   numbrook-probe caret                the pad's selection in characters: start end
+//   numbrook-probe topline              the pad's first visible line
 //   numbrook-probe layout               pad line height and width of its first line, pixels
 //   numbrook-probe measure FACE HEIGHT TEXT   the same two figures for TEXT in that font
 //   numbrook-probe move X Y W H         move and size the calculator window
@@ -22,6 +23,14 @@
 //   numbrook-probe acp                  the ANSI code page and the user locale, as the program sees them
 //   numbrook-probe launch-time EXE      ms from process start to its first shown,
 //                                       painted top-level window; then ends it
+//   numbrook-probe count                how many visible calculator windows there are
+//   numbrook-probe front                1 when the calculator is the foreground window, else 0
+//   numbrook-probe exstyle              extended window style (hex), iconic flag
+//   numbrook-probe minimize             minimise the calculator window
+//   numbrook-probe dialog-text          the texts of the visible dialog box (#32770), UTF-8, one per line
+//   numbrook-probe dialog-ok            press the OK button of the visible dialog box
+//   numbrook-probe end-session          tell the calculator the session ends (WM_QUERYENDSESSION,
+//                                       then WM_ENDSESSION), as Windows does before it ends the process
 //
 // The calculator is found by its window class, else by the brand at the start
 // of its caption. Exit status: 0 ok, 1 not found or failed, 2 usage.
@@ -237,11 +246,23 @@ int LaunchTime(const wchar_t* exe) {
   return 0;
 }
 
+BOOL CALLBACK CountForms(HWND hwnd, LPARAM count) {
+  if (ClassOf(hwnd) == kFormClass && IsWindowVisible(hwnd)) ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+BOOL CALLBACK PrintChildText(HWND hwnd, LPARAM) {
+  const std::wstring text = TextOf(hwnd);
+  if (!text.empty() && _wcsicmp(ClassOf(hwnd).c_str(), L"Static") == 0) Print(Utf8(text) + "\n");
+  return TRUE;
+}
+
 int Usage() {
   fprintf(stderr,
           "usage: numbrook-probe find [ms] | text | shown | caption | rect | state | caret | layout |\n"
           "       measure FACE HEIGHT TEXT | move X Y W H | close | visible CLASS |\n"
-          "       show CLASS | acp | launch-time EXE\n");
+          "       show CLASS | acp | launch-time EXE | count | front | exstyle | minimize |\n"
+          "       dialog-text | dialog-ok | end-session | topline\n");
   return 2;
 }
 
@@ -271,6 +292,26 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"launch-time" && argc == 3) return LaunchTime(argv[2]);
+  if (command == L"count") {
+    int count = 0;
+    EnumWindows(CountForms, reinterpret_cast<LPARAM>(&count));
+    printf("%d\n", count);
+    return 0;
+  }
+  if (command == L"dialog-text") {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (!box || !IsWindowVisible(box)) return Fail("no dialog box");
+    Print(Utf8(TextOf(box)) + "\n");
+    EnumChildWindows(box, PrintChildText, 0);
+    return 0;
+  }
+  if (command == L"dialog-ok") {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (!box || !IsWindowVisible(box)) return Fail("no dialog box");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && IsWindow(box) && IsWindowVisible(box); ++i) Sleep(50);
+    return 0;
+  }
 
   DWORD timeout = command == L"find" && argc == 3 ? _wtoi(argv[2]) : 5000;
   HWND form = WaitForForm(timeout);
@@ -305,6 +346,28 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"close") return Close(form);
+  if (command == L"end-session") {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(form, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer);
+    if (!answer) return Fail("the calculator refused the end of the session");
+    SendMessageTimeoutW(form, WM_ENDSESSION, TRUE, 0, SMTO_ABORTIFHUNG, 10000, &answer);
+    return 0;
+  }
+  if (command == L"front") {
+    printf("%d\n", GetForegroundWindow() == form ? 1 : 0);
+    return 0;
+  }
+  if (command == L"exstyle") {
+    printf("exstyle %08lx iconic %d\n", static_cast<unsigned long>(GetWindowLongW(form, GWL_EXSTYLE)),
+           IsIconic(form) ? 1 : 0);
+    return 0;
+  }
+  if (command == L"minimize") {
+    ShowWindow(form, SW_MINIMIZE);
+    DWORD_PTR ignored;
+    SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &ignored);
+    return 0;
+  }
 
   if (!pad) return Fail("the calculator window has no edit control");
   if (command == L"text" || command == L"shown") {
@@ -322,6 +385,10 @@ int wmain(int argc, wchar_t** argv) {
     // With both pointers null the answer is packed into 16-bit halves, which
     // is enough for the pads the tests type.
     printf("%u %u\n", LOWORD(sel), HIWORD(sel));
+    return 0;
+  }
+  if (command == L"topline") {
+    printf("%ld\n", static_cast<long>(PadMessage(pad, EM_GETFIRSTVISIBLELINE, 0, 0)));
     return 0;
   }
   if (command == L"layout") {

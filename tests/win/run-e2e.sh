@@ -48,9 +48,21 @@ quit_and_wait() {
   nbw_check "quit + Enter ends the program" ended ended
 }
 
+# The nine values of the calculator's own settings (the kept pad's values
+# beside them are tested by run-keep.sh).
 settings_are() {
   nbw_settings_text=$(nbw_settings)
-  nbw_check "$1" "$(printf '%s\n' "$nbw_settings_text" | tr '\n' ' ')" "$2"
+  nbw_check "$1" "$(printf '%s\n' "$nbw_settings_text" |
+    grep -E '^(BackColor|FontColor|FontName|FontSize|FontStyle|FrmHeight|FrmLeft|FrmTop|FrmWidth)=' | tr '\n' ' ')" "$2"
+}
+
+# The pad is kept across runs: check what came back, then clear it.
+kept_pad_then_clear() {
+  pad_is "the pad of the last run is back" "$1"
+  nbw_key ctrl+End
+  nbw_type "clear"
+  nbw_key Return
+  pad_is '"clear" empties it' ''
 }
 
 settings_line() {
@@ -143,6 +155,7 @@ second_run() {
   nbw_log "-- second start: stored place and font, full-screen close"
   nbw_start || { nbw_fail "the calculator did not start"; return 1; }
   nbw_check "stored place restored" "$(nbw_probe rect)" "300 200 900 650"
+  kept_pad_then_clear 'setfont\r\nquit\r\n'
   # Two lines to measure: the result line and a digit on the next.
   nbw_type "1+2=4"
   # 16 points at 96 pixels per inch: height -21.
@@ -180,6 +193,7 @@ third_run() {
   nbw_check "no error box at start" "$(nbw_probe visible '#32770')" 0
   rect=$(nbw_probe rect)
   nbw_check "missing FrmTop: window at its design place" "$(echo "$rect" | cut -d' ' -f1,2)" "222 177"
+  kept_pad_then_clear '1+2=3\r\n4\r\nfullscreen\r\nquit\r\n'
   nbw_type "1+2="
   pad_is "the pad works" '1+2=3\r\n'
   quit_and_wait

@@ -1,9 +1,10 @@
 #!/bin/sh
 # The size of numbrook.exe, which must be at most 420 KB (430,080 bytes, as
-# its About text says), and a measurement, not a timed test: the calculator's
+# its About text says), and measurements, not timed tests: the calculator's
 # start-up time against a minimal captioned window under the same Wine
-# (target: at most 1.5 times). The ratio is printed; only a gross regression
-# fails the run, never timing noise.
+# (target: at most 1.5 times), the start-up with a kept pad of 1 MB against
+# the empty pad, and the save of a 1 MB pad. The figures are printed; only a
+# gross regression fails the run, never timing noise.
 #   usage: tests/win/run-perf.sh <build/win dir>
 #   NUMBROOK_STARTUP_RUNS   start-ups per program (default 15)
 # Noise under Wine only ever adds time, so the fastest start of each program
@@ -16,6 +17,7 @@ set -u
 max_bytes=430080
 target_ratio=1.5
 gross_ratio=4
+kept_gross_ratio=25
 
 if [ ! -f "$nbw_exe" ]; then
   nbw_log "no $nbw_exe"
@@ -62,4 +64,42 @@ if [ -n "$peer" ] && [ -n "$app" ]; then
   awk -v r="$ratio" -v t="$target_ratio" 'BEGIN {exit !(r > t)}' && nbw_log "  note: above the $target_ratio target"
   nbw_check_true "start-up ratio below $gross_ratio" awk -v r="$ratio" -v g="$gross_ratio" 'BEGIN {exit !(r <= g)}'
 fi
+# The kept pad: pad.txt of 1 MB (sums and Chinese text, UTF-8, CR LF) in
+# place before each start. The program is ended, not closed, so it stays.
+mkdir -p "$nbw_pad_dir"
+perl -e 'print "123456789+987654321=1111111110 \xe4\xbd\xa0\xe5\xa5\xbd\xe4\xb8\x96\xe7\x95\x8c\r\n" x 23832' \
+  >"$nbw_pad_dir/pad.txt"
+: >"$nbw_work/kept.times"
+nbw_probe launch-time "$app_win" >/dev/null 2>&1
+i=0
+while [ $i -lt "$runs" ]; do
+  nbw_probe launch-time "$app_win" >>"$nbw_work/kept.times" || nbw_fail "numbrook run $i with a 1 MB pad"
+  sleep 0.3
+  i=$((i + 1))
+done
+kept=$(fastest "$nbw_work/kept.times")
+nbw_log "start-up with a kept pad of $(stat -c %s "$nbw_pad_dir/pad.txt") bytes, ms (fastest; median; all):"
+nbw_log "  numbrook:       $kept; $(median "$nbw_work/kept.times"); $(tr '\n' ' ' <"$nbw_work/kept.times")"
+if [ -n "$kept" ] && [ -n "$app" ]; then
+  nbw_log "  against the empty pad: $(awk -v k="$kept" -v a="$app" 'BEGIN {printf "%.2f", k / a}') (fastest), $(
+    awk -v k="$(median "$nbw_work/kept.times")" -v a="$(median "$nbw_work/app.times")" 'BEGIN {printf "%.2f", k / a}') (medians)"
+  # Wine's edit control lays out each line through its script layer: the
+  # text alone costs it over a second per MB (Windows' control a small part
+  # of that). The pad is filled once, in its final font and size; a second
+  # layout pass would double the figure, which is what the gross bound holds.
+  awk -v k="$kept" -v a="$app" -v t="$target_ratio" 'BEGIN {exit !(k > t * a)}' &&
+    nbw_log "  note: above $target_ratio times the empty start (the edit control's layout of the text)"
+  nbw_check_true "start-up with a 1 MB pad below $kept_gross_ratio times the empty one" \
+    awk -v k="$kept" -v a="$app" -v g="$kept_gross_ratio" 'BEGIN {exit !(k <= g * a)}'
+fi
+rm -f "$nbw_pad_dir/pad.txt"
+
+save_tool="$nbw_build/tests/win/numbrook-save-time.exe"
+if [ -f "$save_tool" ]; then
+  nbw_log "saving a 1 MB pad (read from the control, UTF-8, written, flushed, renamed), ms:"
+  nbw_log "  $(wine "$save_tool" 1 9 2>/dev/null | tr -d '\r' | tr '\n' ' ')"
+else
+  nbw_fail "no $save_tool"
+fi
+
 nbw_summary

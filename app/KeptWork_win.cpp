@@ -1,0 +1,128 @@
+#include "app/KeptWork_win.h"
+
+#include <exception>
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Registry.h"
+#include "skin/form/MenuModel.h"
+
+namespace numbrook {
+namespace {
+
+std::wstring Utf8ToWide(const std::string& text) {
+  if (text.empty()) return {};
+  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+  if (n > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], n);
+  return wide;
+}
+
+// Lone surrogates (which UTF-8 cannot hold) become U+FFFD.
+std::string WideToUtf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                    nullptr);
+  std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+  if (n > 0)
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], n, nullptr, nullptr);
+  return out;
+}
+
+}  // namespace
+
+KeptWork::KeptWork(HWND form, HWND edit, Registry& store, const std::wstring& folder, const Clock& clock,
+                   Dialogs& dialogs)
+    : form_(form), edit_(edit), store_(store), folder_(folder), keeper_(folder_, clock, dialogs) {}
+
+void KeptWork::Prepare() {
+  settings_ = ReadKeptSettings(store_);
+  keeper_.SetEnabled(settings_.keepPad, false);
+  loaded_ = Utf8ToWide(keeper_.Load());
+  ApplyStayOnTop();
+}
+
+void KeptWork::FillPad() {
+  if (!loaded_.empty()) {
+    loading_ = true;
+    SetWindowTextW(edit_, loaded_.c_str());
+    loading_ = false;
+    std::wstring().swap(loaded_);
+  }
+  const WPARAM caret = settings_.caretPos > 0 ? static_cast<WPARAM>(settings_.caretPos) : 0;
+  SendMessageW(edit_, EM_SETSEL, caret, caret);
+  SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+  const LRESULT first = SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0);
+  if (settings_.topLine >= 0 && settings_.topLine != first)
+    SendMessageW(edit_, EM_LINESCROLL, 0, static_cast<LPARAM>(settings_.topLine - first));
+}
+
+void KeptWork::PadChanged() {
+  if (!loading_ && keeper_.Enabled()) SetTimer(form_, kSaveTimer, kSaveDelay, nullptr);
+}
+
+bool KeptWork::Timer(WPARAM id) {
+  if (id != kSaveTimer) return false;
+  KillTimer(form_, kSaveTimer);
+  SaveNow();
+  return true;
+}
+
+std::string KeptWork::PadText() const {
+  const int length = GetWindowTextLengthW(edit_);
+  if (length <= 0) return {};
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int got = GetWindowTextW(edit_, &text[0], length + 1);
+  text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+  return WideToUtf8(text);
+}
+
+void KeptWork::SaveNow() {
+  KillTimer(form_, kSaveTimer);
+  if (keeper_.Enabled()) keeper_.Save(PadText());
+  DWORD start = 0, end = 0;
+  SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  settings_.caretPos = static_cast<std::int32_t>(start);
+  settings_.topLine = static_cast<std::int32_t>(SendMessageW(edit_, EM_GETFIRSTVISIBLELINE, 0, 0));
+  WriteSettings();
+}
+
+// A store that cannot be written is reported by the close, with the nine
+// settings; here it only means the values are not kept.
+void KeptWork::WriteSettings() {
+  try {
+    WriteKeptSettings(store_, settings_);
+  } catch (const std::exception&) {
+  }
+}
+
+void KeptWork::ApplyStayOnTop() {
+  SetWindowPos(form_, settings_.stayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void KeptWork::AddMenuItems(TskMenuItem& menu) {
+  const int at = menu.Count() > 0 ? menu.Count() - 1 : 0;  // above Close
+  auto onTop = std::make_unique<TskMenuItem>(u"Stay on &Top", "NB_STAYONTOP");
+  onTop->Checked = settings_.stayOnTop;
+  onTop->OnClick = [this](TskMenuItem&) {
+    settings_.stayOnTop = !settings_.stayOnTop;
+    ApplyStayOnTop();
+    WriteSettings();
+  };
+  auto keep = std::make_unique<TskMenuItem>(u"&Keep Pad", "NB_KEEPPAD");
+  keep->Checked = keeper_.Enabled();
+  keep->OnClick = [this](TskMenuItem&) {
+    settings_.keepPad = !keeper_.Enabled();
+    keeper_.SetEnabled(settings_.keepPad);
+    if (settings_.keepPad)
+      SaveNow();
+    else
+      WriteSettings();
+  };
+  menu.Insert(at, std::make_unique<TskMenuItem>(u"-"));
+  menu.Insert(at, std::move(keep));
+  menu.Insert(at, std::move(onTop));
+}
+
+}  // namespace numbrook

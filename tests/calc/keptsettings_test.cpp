@@ -1,0 +1,60 @@
+// The values kept beside the nine settings: each read on its own, so one
+// missing or ill-typed value neither stops the others nor shows an error.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/CalcForm.h"
+#include "calc/KeptSettings.h"
+#include "platform/MemoryRegistry.h"
+#include "tests/calc/StoredValue.h"
+
+namespace numbrook {
+namespace {
+
+const std::string kKey = TCalcForm::kSettingsKey;
+
+TEST(KeptSettings, EachValueReadOnItsOwn) {
+  using Values = MemoryRegistry::Values;
+  struct Case {
+    const char* what;
+    Values stored;
+    bool keepPad, stayOnTop;
+    int caret, topLine;
+  } cases[] = {
+      {"none stored: keep the pad, not on top", {}, true, false, 0, 0},
+      {"all stored", {{"KeepPad", 0}, {"StayOnTop", 1}, {"CaretPos", 12}, {"TopLine", 3}}, false, true, 12, 3},
+      {"ill-typed values keep their defaults",
+       {{"KeepPad", std::string("0")}, {"StayOnTop", MemoryRegistry::OtherType{}}, {"CaretPos", 7}},
+       true, false, 7, 0},
+      {"any value but 0 is on", {{"KeepPad", -1}, {"StayOnTop", 2}}, true, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    MemoryRegistry store;
+    store.keys[kKey] = c.stored;
+    const KeptSettings s = ReadKeptSettings(store);
+    EXPECT_EQ(s.keepPad, c.keepPad) << c.what;
+    EXPECT_EQ(s.stayOnTop, c.stayOnTop) << c.what;
+    EXPECT_EQ(s.caretPos, c.caret) << c.what;
+    EXPECT_EQ(s.topLine, c.topLine) << c.what;
+  }
+}
+
+TEST(KeptSettings, WrittenIntoAnExistingKeyOnly) {
+  MemoryRegistry store;
+  WriteKeptSettings(store, KeptSettings{});
+  EXPECT_TRUE(store.keys.empty());
+
+  store.keys[kKey] = {};
+  WriteKeptSettings(store, KeptSettings{false, true, 42, 5});
+  EXPECT_EQ(Stored(store, "KeepPad"), "0");
+  EXPECT_EQ(Stored(store, "StayOnTop"), "1");
+  EXPECT_EQ(Stored(store, "CaretPos"), "42");
+  EXPECT_EQ(Stored(store, "TopLine"), "5");
+
+  store.denyWrite = true;
+  EXPECT_THROW(WriteKeptSettings(store, KeptSettings{}), RegistryError);
+}
+
+}  // namespace
+}  // namespace numbrook
