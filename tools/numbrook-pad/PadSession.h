@@ -55,6 +55,21 @@ class PadSession : private KeyEvents {
     return !window.closeRequested;
   }
 
+  // Ctrl+V with `gbk` on the clipboard: the key events of Ctrl and V around
+  // one insertion at the caret (no key events per character).
+  bool Paste(const std::string& gbk) {
+    if (window.closeRequested) return false;
+    constexpr int kControl = 0x11, kV = 0x56;
+    constexpr char32_t kCtrlV = 0x16;  // the character Ctrl+V makes
+    KeyDown(kControl);
+    KeyDown(kV);
+    KeyPress(kCtrlV);
+    pad.InsertAtCaret(gbk);
+    KeyUp(kV);
+    KeyUp(kControl);
+    return !window.closeRequested;
+  }
+
   void Finish() { Guard([&] { form_.FormClose(); }); }
 
   // The pad's text with CR LF as "\n" (still GBK).
