@@ -22,11 +22,6 @@ bool IsDelimiter(unsigned char c) {
   }
 }
 
-bool IsSilentCommand(const std::string& upper) {
-  return upper == "SETFONT" || upper == "BKCOLOR" || upper == "BACKCOLOR" || upper == "FULLSCREEN" ||
-         upper == "FULLSCR" || upper == "REV" || upper == "REVERT";
-}
-
 // [begin, end) of the expression region, as 0-based byte offsets.
 void FindRegion(const std::string& text, std::size_t caret, std::size_t& begin, std::size_t& end) {
   const std::size_t n = text.size();
@@ -58,7 +53,11 @@ void FindRegion(const std::string& text, std::size_t caret, std::size_t& begin, 
   }
 }
 
-void Split(TokenList& list, const std::string& text, std::size_t begin, std::size_t end) {
+// Calls piece(from, to) for every segment of [begin, end) and for every
+// delimiter byte, in order, the last segment included. A segment may be
+// empty and is not yet trimmed.
+template <class Piece>
+void Split(const std::string& text, std::size_t begin, std::size_t end, Piece piece) {
   std::size_t segment = begin;
   for (std::size_t i = begin; i < end; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -67,66 +66,95 @@ void Split(TokenList& list, const std::string& text, std::size_t begin, std::siz
       continue;
     }
     if (IsDelimiter(c)) {
-      list.emplace_back(text, segment, i - segment);
-      list.emplace_back(1, static_cast<char>(c));
+      piece(segment, i);
+      piece(i, i + 1);
       segment = i + 1;
     }
   }
-  list.push_back(Trim(segment < end ? text.substr(segment, end - segment) : std::string()));
+  piece(segment, end);
 }
 
-void CleanExpression(TokenList& list, std::string& rejected) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    std::string item = Trim(list[i]);
-    const std::string upper = UpperCase(item);
-    bool keep;
-    if (!IsKeyword(upper)) {
-      keep = IsNumber(item);
-      if (!keep) rejected += item;
-    } else {
-      // These command words stay in the pad after they ran and must not
-      // spoil the next expression.
-      keep = !IsSilentCommand(upper);
-    }
-    if (keep) list[kept++] = std::move(item);
-  }
-  list.resize(kept);
+void TrimRange(const std::string& text, std::size_t& from, std::size_t& to) {
+  while (from < to && static_cast<unsigned char>(text[from]) <= 32) ++from;
+  while (to > from && static_cast<unsigned char>(text[to - 1]) <= 32) --to;
 }
 
-void CleanCommand(TokenList& list) {
-  // Only the last non-blank token matters.
-  for (std::size_t i = list.size(); i-- > 0;) {
-    std::string item = Trim(list[i]);
-    if (!item.empty()) {
-      list.assign(1, std::move(item));
-      return;
-    }
-  }
-  list.clear();
+// The region, or throws for an empty pad.
+bool Region(const std::string& text, std::size_t caret, std::size_t& begin, std::size_t& end) {
+  if (text.empty()) return false;
+  FindRegion(text, caret, begin, end);
+  if (begin > end) begin = end;
+  return true;
 }
 
 }  // namespace
 
+void CaptureExpression(Tokens& list, const std::string& text, std::size_t caret, std::string& rejected,
+                       bool keepNumberTexts) {
+  list.Clear();
+  rejected.clear();
+  std::size_t begin, end;
+  // Nothing to read: the equals key reports it.
+  if (!Region(text, caret, begin, end)) throw CalcError("empty pad");
+  std::size_t delimiters = 0;
+  for (std::size_t i = begin; i < end; ++i) delimiters += IsDelimiter(static_cast<unsigned char>(text[i]));
+  list.items.reserve(2 * delimiters + 1);
+  std::string item;
+  Split(text, begin, end, [&](std::size_t from, std::size_t to) {
+    Token token;
+    if (to == from + 1 && IsDelimiter(static_cast<unsigned char>(text[from])) && text[from] != '\r') {
+      // An operator or parenthesis: its byte is its text.
+      token.op = text[from];
+      token.kind = KeywordKind(FindKeyword(&token.op, 1, false));
+      list.items.push_back(token);
+      return;
+    }
+    TrimRange(text, from, to);
+    const int keyword = FindKeyword(text.data() + from, to - from, true);
+    if (keyword >= 0) {
+      token.kind = KeywordKind(keyword);
+      // These command words stay in the pad after they ran and must not
+      // spoil the next expression.
+      if (token.kind != kSilentWord) list.Add(token, text.substr(from, to - from));
+      return;
+    }
+    item.assign(text, from, to - from);
+    long double value;
+    if (!TryTextToNumber(item, value)) {
+      // Empty items and CR tokens vanish this way without trace.
+      rejected += item;
+      return;
+    }
+    token.kind = kNumber;
+    token.SetValue(value);
+    if (keepNumberTexts) {
+      list.Add(token, item);
+    } else {
+      list.items.push_back(token);
+    }
+  });
+}
+
 void CaptureTokens(TokenList& list, const std::string& text, std::size_t caret, std::string& rejected,
                    bool commandMode) {
   list.clear();
+  if (!commandMode) {
+    Tokens tokens;
+    CaptureExpression(tokens, text, caret, rejected, true);
+    for (const Token& token : tokens.items) list.push_back(tokens.Text(token));
+    return;
+  }
   rejected.clear();
-  if (text.empty()) {
-    // Nothing to read: the equals key reports it, the Enter key finds no
-    // command.
-    if (commandMode) return;
-    throw CalcError("empty pad");
-  }
   std::size_t begin, end;
-  FindRegion(text, caret, begin, end);
-  if (begin > end) begin = end;
-  Split(list, text, begin, end);
-  if (commandMode) {
-    CleanCommand(list);
-  } else {
-    CleanExpression(list, rejected);
-  }
+  // An empty pad has no command.
+  if (!Region(text, caret, begin, end)) return;
+  // Only the last non-blank token matters.
+  std::size_t last = 0, lastEnd = 0;
+  Split(text, begin, end, [&](std::size_t from, std::size_t to) {
+    TrimRange(text, from, to);
+    if (from < to) last = from, lastEnd = to;
+  });
+  if (lastEnd > last) list.emplace_back(text, last, lastEnd - last);
 }
 
 }  // namespace numbrook

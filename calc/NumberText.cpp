@@ -329,6 +329,16 @@ bool Scan(const std::string& text, ScannedNumber& out) {
   return true;
 }
 
+// Fast path: an integer below 2^64 and an exact power of ten give the
+// correctly rounded value in one extended operation.
+bool ScaleExactly(bool negative, std::uint64_t d, long long exponent, long double& value) {
+  if (exponent < -27 || exponent > 27) return false;
+  const long double x = static_cast<long double>(d);
+  const long double v = exponent >= 0 ? x * kExactPow10[exponent] : x / kExactPow10[-exponent];
+  value = negative ? -v : v;
+  return true;
+}
+
 // Correctly rounded digits * 10^exponent (plus a sticky tail); false on
 // overflow.
 bool ScaleToExtended(const ScannedNumber& s, long double& value) {
@@ -336,15 +346,10 @@ bool ScaleToExtended(const ScannedNumber& s, long double& value) {
     value = s.negative ? -0.0L : 0.0L;
     return true;
   }
-  // Fast path: an integer below 2^64 and an exact power of ten give the
-  // correctly rounded value in one extended operation.
-  if (!s.sticky && s.digits.size() <= 19 && s.exponent >= -27 && s.exponent <= 27) {
+  if (!s.sticky && s.digits.size() <= 19) {
     std::uint64_t d = 0;
     for (char c : s.digits) d = d * 10 + static_cast<unsigned>(c - '0');
-    const long double x = static_cast<long double>(d);
-    const long double v = s.exponent >= 0 ? x * kExactPow10[s.exponent] : x / kExactPow10[-s.exponent];
-    value = s.negative ? -v : v;
-    return true;
+    if (ScaleExactly(s.negative, d, s.exponent, value)) return true;
   }
   // Quick range checks before building large integers: the digits lie in
   // [10^(len-1), 10^len).
@@ -419,9 +424,9 @@ bool ScaleToExtended(const ScannedNumber& s, long double& value) {
   return extmath::IsFinite(value);
 }
 
-// Writes the 15 significant digits of |value| (value finite, non-zero):
-// digits without trailing zeros, and X with |value| ~ 0.digits * 10^X.
-void SignificantDigits(long double value, std::string& digits, int& X) {
+// The 15 significant digits of |value| (value finite, non-zero) as an
+// integer without trailing zeros, and X with |value| ~ 0.digits * 10^X.
+std::uint64_t SignificantDigits(long double value, int& X) {
   const Parts p = Decompose(value);
   std::uint64_t q18 = 0;
   // Fast path: whole numbers below 10^18 have at most 18 digits already.
@@ -494,14 +499,14 @@ void SignificantDigits(long double value, std::string& digits, int& X) {
     q15 = kPow10[14];
     ++X;
   }
-  char buffer[16];
-  for (int i = 14; i >= 0; --i) {
-    buffer[i] = static_cast<char>('0' + q15 % 10);
-    q15 /= 10;
-  }
-  int n = 15;
-  while (n > 1 && buffer[n - 1] == '0') --n;
-  digits.assign(buffer, static_cast<std::size_t>(n));
+  while (q15 % 10 == 0) q15 /= 10;
+  return q15;
+}
+
+int DigitCount(std::uint64_t d) {
+  int n = 1;
+  while (n < 19 && d >= kPow10[n]) ++n;
+  return n;
 }
 
 }  // namespace
@@ -509,8 +514,40 @@ void SignificantDigits(long double value, std::string& digits, int& X) {
 char DecimalSeparator() { return g_separator; }
 void SetDecimalSeparator(char separator) { g_separator = separator; }
 
+// The common short number texts ([sign] digits [separator digits], at most
+// 19 significant digits and 27 fraction digits) read as Scan and
+// ScaleToExtended would read them; false where the full reader must decide.
+bool ReadPlainNumber(const char* p, std::size_t n, long double& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < n && (p[i] == '+' || p[i] == '-')) negative = p[i++] == '-';
+  std::uint64_t digits = 0;
+  int significant = 0, fraction = 0;
+  bool consumed = false, inFraction = false;
+  for (; i < n; ++i) {
+    const char c = p[i];
+    if (c == g_separator && !inFraction) {
+      inFraction = consumed = true;
+      continue;
+    }
+    if (!IsDigit(c)) return false;
+    consumed = true;
+    if (inFraction) ++fraction;
+    if (significant == 0 && c == '0') continue;
+    if (++significant > 19) return false;
+    digits = digits * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (!consumed) return false;
+  if (significant == 0) {
+    value = negative ? -0.0L : 0.0L;
+    return true;
+  }
+  return ScaleExactly(negative, digits, -fraction, value);
+}
+
 bool TryTextToNumber(const std::string& text, long double& value) {
   ExtendedPrecisionGuard guard;
+  if (ReadPlainNumber(text.data(), text.size(), value)) return true;
   ScannedNumber scanned;
   if (!Scan(text, scanned)) return false;
   return ScaleToExtended(scanned, value);
@@ -527,15 +564,40 @@ bool IsNumber(const std::string& text) {
   return TryTextToNumber(text, value);
 }
 
-std::string NumberToText(long double value) {
+RoundedNumber RoundTo15Digits(long double value) {
   ExtendedPrecisionGuard guard;
-  if (value == 0) return "0";
+  RoundedNumber r;
+  if (value == 0) return r;
   if (!extmath::IsFinite(value)) throw CalcError("no number text for an infinite value");
-  std::string digits;
-  int X = 0;
-  SignificantDigits(value, digits, X);
+  r.digits = SignificantDigits(value, r.exponent);
+  r.negative = value < 0;
+  return r;
+}
+
+long double RoundedValue(const RoundedNumber& r) {
+  if (r.digits == 0) return 0;
+  // Reading the text gives these digits and this power of ten (a whole
+  // number written in full only adds zero digits, which changes nothing).
+  const long long exponent = r.exponent - DigitCount(r.digits);
+  long double value;
+  ExtendedPrecisionGuard guard;
+  if (ScaleExactly(r.negative, r.digits, exponent, value)) return value;
+  ScannedNumber s;
+  s.negative = r.negative;
+  s.digits = std::to_string(r.digits);
+  s.exponent = exponent;
+  // As reading the text would: an overflow (not met in practice: the
+  // largest value's 16th digit is a 1) fails.
+  if (!ScaleToExtended(s, value)) throw CalcError("not a number: " + RoundedText(r));
+  return value;
+}
+
+std::string RoundedText(const RoundedNumber& r) {
+  if (r.digits == 0) return "0";
+  const std::string digits = std::to_string(r.digits);
+  const int X = r.exponent;
   std::string out;
-  if (value < 0) out.push_back('-');
+  if (r.negative) out.push_back('-');
   const int n = static_cast<int>(digits.size());
   if (X > 15 || X < -3) {
     out.push_back(digits[0]);
@@ -564,5 +626,7 @@ std::string NumberToText(long double value) {
   }
   return out;
 }
+
+std::string NumberToText(long double value) { return RoundedText(RoundTo15Digits(value)); }
 
 }  // namespace numbrook

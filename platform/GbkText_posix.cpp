@@ -71,6 +71,7 @@ bool CodePointToGbk(char32_t codePoint, std::string& out) {
 std::string GbkToUtf8(const std::string& gbk) {
   static const char kReplacement[] = "\xEF\xBF\xBD";
   std::string out;
+  out.reserve(gbk.size());
   std::size_t pos = 0;
   while (pos < gbk.size()) {
     const auto byte = static_cast<unsigned char>(gbk[pos]);

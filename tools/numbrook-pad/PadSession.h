@@ -74,10 +74,14 @@ class PadSession : private KeyEvents {
 
   // The pad's text with CR LF as "\n" (still GBK).
   std::string PadLines() const {
-    std::string text = pad.Text(), out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-      out += text[i];
+    const std::string text = pad.Text();
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t from = 0; from < text.size();) {
+      std::size_t crlf = text.find("\r\n", from);
+      if (crlf == std::string::npos) crlf = text.size();
+      out.append(text, from, crlf - from);
+      from = crlf + 1;  // the LF stays
     }
     return out;
   }

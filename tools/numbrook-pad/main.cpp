@@ -59,9 +59,13 @@ bool ReadFile(const char* path, std::string& out) {
 std::string WithCrLf(const std::string& text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-    out += text[i];
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t lf = text.find('\n', from);
+    if (lf == std::string::npos) lf = text.size();
+    out.append(text, from, lf - from);
+    if (lf < text.size() && (lf == 0 || text[lf - 1] != '\r')) out += '\r';
+    if (lf < text.size()) out += '\n';
+    from = lf + 1;
   }
   return out;
 }
