@@ -99,13 +99,12 @@ void CaptureExpression(Tokens& list, const std::string& text, std::size_t caret,
   std::size_t delimiters = 0;
   for (std::size_t i = begin; i < end; ++i) delimiters += IsDelimiter(static_cast<unsigned char>(text[i]));
   list.items.reserve(2 * delimiters + 1);
-  std::string item;
   Split(text, begin, end, [&](std::size_t from, std::size_t to) {
     Token token;
     if (to == from + 1 && IsDelimiter(static_cast<unsigned char>(text[from])) && text[from] != '\r') {
       // An operator or parenthesis: its byte is its text.
       token.op = text[from];
-      token.kind = KeywordKind(FindKeyword(&token.op, 1, false));
+      token.kind = OperatorKind(token.op);
       list.items.push_back(token);
       return;
     }
@@ -118,17 +117,16 @@ void CaptureExpression(Tokens& list, const std::string& text, std::size_t caret,
       if (token.kind != kSilentWord) list.Add(token, text.substr(from, to - from));
       return;
     }
-    item.assign(text, from, to - from);
     long double value;
-    if (!TryTextToNumber(item, value)) {
+    if (!TryTextToNumber(text.data() + from, to - from, value)) {
       // Empty items and CR tokens vanish this way without trace.
-      rejected += item;
+      rejected.append(text, from, to - from);
       return;
     }
     token.kind = kNumber;
     token.SetValue(value);
     if (keepNumberTexts) {
-      list.Add(token, item);
+      list.Add(token, text.substr(from, to - from));
     } else {
       list.items.push_back(token);
     }

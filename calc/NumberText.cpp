@@ -545,12 +545,16 @@ bool ReadPlainNumber(const char* p, std::size_t n, long double& value) {
   return ScaleExactly(negative, digits, -fraction, value);
 }
 
-bool TryTextToNumber(const std::string& text, long double& value) {
+bool TryTextToNumber(const char* text, std::size_t size, long double& value) {
   ExtendedPrecisionGuard guard;
-  if (ReadPlainNumber(text.data(), text.size(), value)) return true;
+  if (ReadPlainNumber(text, size, value)) return true;
   ScannedNumber scanned;
-  if (!Scan(text, scanned)) return false;
+  if (!Scan(std::string(text, size), scanned)) return false;
   return ScaleToExtended(scanned, value);
+}
+
+bool TryTextToNumber(const std::string& text, long double& value) {
+  return TryTextToNumber(text.data(), text.size(), value);
 }
 
 long double TextToNumber(const std::string& text) {

@@ -2,6 +2,7 @@
 // Number text: how values travel between the calculator's steps. Reading
 // accepts an optional sign, digits with one decimal separator, and an
 // exponent; writing gives 15 significant digits in general format.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,7 @@ void SetDecimalSeparator(char separator);
 // Throws CalcError when the text is no number text or overflows.
 long double TextToNumber(const std::string& text);
 bool TryTextToNumber(const std::string& text, long double& value);
+bool TryTextToNumber(const char* text, std::size_t size, long double& value);
 bool IsNumber(const std::string& text);
 
 std::string NumberToText(long double value);

@@ -19,6 +19,19 @@ TokenKind KeywordKind(int keyword) {
   return kKinds[static_cast<std::size_t>(keyword)];
 }
 
+TokenKind OperatorKind(char op) {
+  switch (op) {
+    case '+': case '-': return kSumDifference;
+    case '*': case '/': return kProductQuotient;
+    case '^': return kPower;
+    case '!': return kFactorial;
+    case '%': return kRemainder;
+    case '(': return kOpen;
+    case ')': return kClose;
+    default: return kOtherToken;
+  }
+}
+
 std::string Tokens::Text(const Token& token) const {
   if (token.text) return texts[token.text - 1];
   if (token.op) return std::string(1, token.op);

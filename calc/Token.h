@@ -83,8 +83,9 @@ struct Tokens {
   }
 };
 
-// The kind of a Keywords entry.
+// The kind of a Keywords entry, and of a one-byte operator or parenthesis.
 TokenKind KeywordKind(int keyword);
+TokenKind OperatorKind(char op);
 // Appends the token for a text: a keyword in any case, a number text, or other.
 void AddClassified(Tokens& tokens, std::string text);
 // The number text of `value` as a token: its value is the text's value.

@@ -51,7 +51,9 @@ bool ReadFile(const char* path, std::string& out) {
     std::cerr << "numbrook-pad: cannot read " << path << ": " << std::strerror(errno) << "\n";
     return false;
   }
-  out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  out.clear();
+  char buffer[65536];
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) out.append(buffer, file.gcount());
   return true;
 }
 
