@@ -2,7 +2,9 @@
 # The whole user action on a long pasted sum, timed as processes side by side
 # with bc -l on the same terms: `numbrook-pad --paste sum.txt` with the key
 # script "=" against `bc -l <sum.txt`. Runs alternate between the two so both
-# meet the same machine load; the median of each is compared.
+# meet the same machine load; the median of each is compared, for the wall
+# clock and for the processor time (user + system) of the process, which a
+# busy machine disturbs less.
 #
 # Usage: bench/compare_peers.sh [build-dir] [runs]
 #   build-dir  native build holding tools/numbrook-pad (default build/native)
@@ -10,7 +12,7 @@
 # Set QALC=1 to time qalc once on the 100,000-term sum as well (it takes
 # seconds).
 #
-# Prints per size and kind of term the medians, the ratio numbrook/bc (the
+# Prints per size and kind of term the medians, the ratios numbrook/bc (the
 # target is at most 1.0 for 100,000 terms) and the growth of numbrook's time
 # per tenfold size (the target is at most 12). Both programs' results are
 # checked against the expected sum.
@@ -31,7 +33,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 python3 - "$pad" "$runs" "$work" "${QALC:-0}" <<'PY'
-import statistics, subprocess, sys, time
+import os, statistics, subprocess, sys, time
 
 pad, runs, work, qalc = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4] == "1"
 with open(f"{work}/equals.keys", "w") as f:
@@ -50,10 +52,17 @@ def terms(kind, n):
     return texts, expected
 
 def run(command, stdin_path):
-    with open(stdin_path) as stdin:
+    """Wall seconds, processor seconds and standard output of one run."""
+    with open(stdin_path) as stdin, open(f"{work}/out.txt", "w+") as out:
         t = time.perf_counter()
-        out = subprocess.run(command, stdin=stdin, capture_output=True, text=True, check=True).stdout
-        return time.perf_counter() - t, out
+        child = subprocess.Popen(command, stdin=stdin, stdout=out)
+        _, status, usage = os.wait4(child.pid, 0)
+        wall = time.perf_counter() - t
+        child.returncode = os.waitstatus_to_exitcode(status)
+        if child.returncode != 0:
+            sys.exit(f"{command[0]} failed with {child.returncode}")
+        out.seek(0)
+        return wall, usage.ru_utime + usage.ru_stime, out.read()
 
 def last_number(out):
     lines = [l.strip() for l in out.replace("\\\n", "").splitlines() if l.strip()]
@@ -65,36 +74,43 @@ def bc_value(out):
         text = text.rstrip("0").rstrip(".")
     return text
 
-print(f"{'terms':>9} {'kind':>9} {'numbrook s':>11} {'bc -l s':>9} {'ratio':>6} {'growth':>7}")
+print(f"{'':>19} {'wall clock':-^38} {'processor time':-^38}")
+print(f"{'terms':>9} {'kind':>9} " + f"{'numbrook s':>11} {'bc -l s':>9} {'ratio':>6} {'growth':>7}   " * 2)
 failed = False
 for kind in ("ones", "decimals"):
-    previous = None
+    previous, medians = None, [0.0, 0.0]
     for n in (1000, 10000, 100000, 1000000):
         texts, expected = terms(kind, n)
         sum_path = f"{work}/sum-{kind}-{n}.txt"
         with open(sum_path, "w") as f:
             f.write("+".join(texts) + "\n")  # bc reads a line only when it ends
-        ours, theirs = [], []
+        ours, theirs, ours_cpu, theirs_cpu = [], [], [], []
         for _ in range(runs):
-            t, out = run([pad, "--paste", sum_path, f"{work}/equals.keys"], "/dev/null")
+            t, cpu, out = run([pad, "--paste", sum_path, f"{work}/equals.keys"], "/dev/null")
             ours.append(t)
+            ours_cpu.append(cpu)
             ours_value = out.rstrip("\n").rsplit("=", 1)[-1]
-            t, out = run(["bc", "-l"], sum_path)
+            t, cpu, out = run(["bc", "-l"], sum_path)
             theirs.append(t)
+            theirs_cpu.append(cpu)
             bc_result = bc_value(out)
         # numbrook writes 15 significant digits: compare that many.
         if ours_value != expected or bc_result != expected:
             print(f"wrong result for {n} {kind}: numbrook {ours_value}, bc {bc_result}, expected {expected}",
                   file=sys.stderr)
             failed = True
-        a, b = statistics.median(ours), statistics.median(theirs)
-        growth = f"{a / previous:7.2f}" if previous else f"{'':>7}"
-        print(f"{n:>9} {kind:>9} {a:11.4f} {b:9.4f} {a / b:6.2f} {growth}", flush=True)
-        previous = a
+        line = f"{n:>9} {kind:>9} "
+        for column, (mine, bc) in enumerate(((ours, theirs), (ours_cpu, theirs_cpu))):
+            a, b = statistics.median(mine), statistics.median(bc)
+            growth = f"{a / previous[column]:7.2f}" if previous else f"{'':>7}"
+            line += f"{a:11.4f} {b:9.4f} {a / b:6.2f} {growth}   "
+            medians[column] = a
+        print(line, flush=True)
+        previous = list(medians)
 
 if qalc:
     sum_path = f"{work}/sum-ones-100000.txt"
-    t, out = run(["qalc", "-t"], sum_path)
+    t, _, out = run(["qalc", "-t"], sum_path)
     print(f"qalc -t on 100000 ones: {t:.2f} s, result {last_number(out)}")
 sys.exit(1 if failed else 0)
 PY

@@ -270,6 +270,22 @@ class BigUint {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// 5^k for k up to 27.
+std::uint64_t Pow5(int k) {
+  std::uint64_t p = 1;
+  while (k-- > 0) p *= 5;
+  return p;
+}
+
+// The 128-bit product a * b as two halves.
+void MultiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& lo) {
+  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  lo = (middle << 32) | (p00 & 0xFFFFFFFFu);
+  hi = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+}
+
 // Enough significant digits to decide the rounding of any text: the exact
 // halfway points between extended values have at most about 11,520.
 constexpr std::size_t kMaxSignificantDigits = 12000;
@@ -449,6 +465,33 @@ std::uint64_t SignificantDigits(long double value, int& X) {
     for (;;) {
       const int k = 19 - X;  // q19 = floor(|value| * 10^k) = floor(m * 5^k * 2^(e + k))
       const int twos = p.exponent + k;
+      if (k >= 0 && k <= 27 && twos < 0 && twos > -128) {
+        // Values from about 1E-8 to 1E18 with a fraction: m * 5^k has at
+        // most 127 bits, so two 64-bit halves do what BigUint does.
+        std::uint64_t hi, lo;
+        MultiplyWide(p.mantissa, Pow5(k), hi, lo);
+        const int shift = -twos;
+        std::uint64_t n;
+        if (shift >= 64) {
+          sticky = lo != 0 || (shift > 64 && (hi << (128 - shift)) != 0);
+          n = hi >> (shift - 64);
+          hi = 0;
+        } else {
+          sticky = (lo << (64 - shift)) != 0;
+          n = (lo >> shift) | (hi << (64 - shift));
+          hi >>= shift;
+        }
+        if (hi != 0 || n >= kPow10[19]) {
+          ++X;
+          continue;
+        }
+        q19 = n;
+        if (q19 < kPow10[18]) {
+          --X;
+          continue;
+        }
+        break;
+      }
       BigUint n(p.mantissa);
       sticky = false;
       if (k >= 0) {
