@@ -48,6 +48,11 @@ constexpr long double kExactPow10[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L
                                          1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
                                          1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
+constexpr int kPow5Step = 65;
+static_assert(kPow5Step % 13 == 0, "the table grows by powers 5^13");
+class BigUint;
+const BigUint& Pow5Multiple(int k);
+
 // Unsigned integer of any size, little-endian 32-bit limbs, no leading zero
 // limbs.
 class BigUint {
@@ -94,10 +99,33 @@ class BigUint {
   }
 
   void MulPow5(int n) {
+    // A small number (a mantissa, a digit string of up to 38 digits) takes
+    // the large part of the power from a table in one product.
+    if (n >= kPow5Step && limbs_.size() <= 4) {
+      *this = Product(Pow5Multiple(n / kPow5Step));
+      n %= kPow5Step;
+    }
     for (; n >= 13; n -= 13) MulAdd(1220703125u, 0);  // 5^13
     std::uint32_t f = 1;
     while (n-- > 0) f *= 5;
     if (f != 1) MulAdd(f, 0);
+  }
+
+  BigUint Product(const BigUint& other) const {
+    BigUint p;
+    if (IsZero() || other.IsZero()) return p;
+    p.limbs_.assign(limbs_.size() + other.limbs_.size(), 0u);
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+      std::uint64_t carry = 0;
+      for (std::size_t j = 0; j < other.limbs_.size(); ++j) {
+        const std::uint64_t t = static_cast<std::uint64_t>(limbs_[i]) * other.limbs_[j] + p.limbs_[i + j] + carry;
+        p.limbs_[i + j] = static_cast<std::uint32_t>(t);
+        carry = t >> 32;
+      }
+      p.limbs_[i + other.limbs_.size()] = static_cast<std::uint32_t>(carry);
+    }
+    p.Trim();
+    return p;
   }
 
   void ShiftLeft(int bits) {
@@ -269,6 +297,19 @@ class BigUint {
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 5^(kPow5Step * k), made when first needed: the powers that reading and
+// writing extreme values need (up to about 5^11500) then cost one product
+// instead of hundreds of passes over a growing number.
+const BigUint& Pow5Multiple(int k) {
+  static std::vector<BigUint> table(1, BigUint(1));
+  while (static_cast<int>(table.size()) <= k) {
+    BigUint next = table.back();
+    for (int n = 0; n < kPow5Step; n += 13) next.MulAdd(1220703125u, 0);  // 5^13
+    table.push_back(std::move(next));
+  }
+  return table[static_cast<std::size_t>(k)];
+}
 
 // 5^k for k up to 27.
 std::uint64_t Pow5(int k) {
