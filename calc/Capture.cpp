@@ -22,34 +22,30 @@ bool IsDelimiter(unsigned char c) {
   }
 }
 
-// [begin, end) of the expression region, as 0-based byte offsets.
+// [begin, end) of the expression region, as 0-based byte offsets. The
+// scans are searches for the bytes that matter, with the results of walking
+// byte by byte.
 void FindRegion(const std::string& text, std::size_t caret, std::size_t& begin, std::size_t& end) {
+  constexpr std::size_t npos = std::string::npos;
   const std::size_t n = text.size();
   if (caret > n) caret = n;
   // The region runs to the end of the caret's line, its CR included (the
   // byte before the caret counts: a CR there ends the region).
-  end = n;
-  for (std::size_t i = caret == 0 ? 0 : caret - 1; i < n; ++i) {
-    if (text[i] == '\r') {
-      end = i + 1;
-      break;
-    }
-  }
+  const std::size_t cr = text.find('\r', caret == 0 ? 0 : caret - 1);
+  end = cr == npos ? n : cr + 1;
   // Backwards from the byte before the caret: a close mark ends the scan
   // right behind it; an "=" on an earlier line starts the region at the line
-  // break that follows it (the line after the one holding it).
+  // break that follows it (the line after the one holding it). Whichever
+  // comes first going back decides.
   begin = 0;
-  std::size_t lineBreak = std::string::npos;
-  for (std::size_t j = caret; j-- > 0;) {
-    if (j >= 1 && text[j - 1] == texts::kCloseMark[0] && text[j] == texts::kCloseMark[1]) {
-      begin = j + 1;
-      return;
-    }
-    if (text[j] == '\r') lineBreak = j;
-    if (lineBreak != std::string::npos && text[j] == '=') {
-      begin = lineBreak + 1;
-      return;
-    }
+  if (caret == 0) return;
+  const std::size_t mark = caret >= 2 ? text.rfind(texts::kCloseMark, caret - 2, 2) : npos;
+  const std::size_t lineBreak = text.rfind('\r', caret - 1);
+  const std::size_t equals = lineBreak == npos || lineBreak == 0 ? npos : text.rfind('=', lineBreak - 1);
+  if (mark != npos && (equals == npos || mark + 1 > equals)) {
+    begin = mark + 2;
+  } else if (equals != npos) {
+    begin = text.find('\r', equals) + 1;
   }
 }
 
