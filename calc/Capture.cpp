@@ -39,7 +39,15 @@ void FindRegion(const std::string& text, std::size_t caret, std::size_t& begin, 
   // comes first going back decides.
   begin = 0;
   if (caret == 0) return;
-  const std::size_t mark = caret >= 2 ? text.rfind(texts::kCloseMark, caret - 2, 2) : npos;
+  // The last close mark whose second byte stands before the caret.
+  std::size_t mark = npos;
+  for (std::size_t second = text.rfind(texts::kCloseMark[1], caret - 1); second != npos && second >= 1;
+       second = text.rfind(texts::kCloseMark[1], second - 1)) {
+    if (text[second - 1] == texts::kCloseMark[0]) {
+      mark = second - 1;
+      break;
+    }
+  }
   const std::size_t lineBreak = text.rfind('\r', caret - 1);
   const std::size_t equals = lineBreak == npos || lineBreak == 0 ? npos : text.rfind('=', lineBreak - 1);
   if (mark != npos && (equals == npos || mark + 1 > equals)) {
