@@ -91,6 +91,41 @@ bool Region(const std::string& text, std::size_t caret, std::size_t& begin, std:
   return true;
 }
 
+// Whether the byte at `pos` is the trail byte of a GBK character, as the
+// split pairs bytes from `begin`: only a run of lead-range bytes right in
+// front of it can pair with it, and the run pairs up from its start.
+bool IsTrailByte(const std::string& text, std::size_t begin, std::size_t pos) {
+  std::size_t run = 0;
+  while (pos - run > begin && IsGbkLeadByte(static_cast<unsigned char>(text[pos - run - 1]))) ++run;
+  return run % 2 == 1 && IsGbkTrailByte(static_cast<unsigned char>(text[pos]));
+}
+
+bool IsDelimiterAt(const std::string& text, std::size_t begin, std::size_t pos) {
+  const auto c = static_cast<unsigned char>(text[pos]);
+  // "^" is the one delimiter that can be a trail byte.
+  return IsDelimiter(c) && !(c == '^' && IsTrailByte(text, begin, pos));
+}
+
+// The last non-blank piece of [begin, end) as Split and trimming give it,
+// found from the end: the pieces behind it are blank, so only its own bytes
+// and the blanks after it are read.
+bool LastPiece(const std::string& text, std::size_t begin, std::size_t end, std::size_t& from, std::size_t& to) {
+  // Bytes up to 32 are blank pieces (CR) or are trimmed off the ends of
+  // segments; skipping them all lands on the last byte of the last piece.
+  std::size_t last = end;
+  while (last > begin && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
+  if (last == begin) return false;
+  to = last;
+  if (IsDelimiterAt(text, begin, last - 1)) {
+    from = last - 1;
+    return true;
+  }
+  from = last - 1;
+  while (from > begin && !IsDelimiterAt(text, begin, from - 1)) --from;
+  while (static_cast<unsigned char>(text[from]) <= 32) ++from;
+  return true;
+}
+
 }  // namespace
 
 void CaptureExpression(Tokens& list, const std::string& text, std::size_t caret, std::string& rejected,
@@ -150,13 +185,8 @@ void CaptureTokens(TokenList& list, const std::string& text, std::size_t caret, 
   std::size_t begin, end;
   // An empty pad has no command.
   if (!Region(text, caret, begin, end)) return;
-  // Only the last non-blank token matters.
-  std::size_t last = 0, lastEnd = 0;
-  Split(text, begin, end, [&](std::size_t from, std::size_t to) {
-    TrimRange(text, from, to);
-    if (from < to) last = from, lastEnd = to;
-  });
-  if (lastEnd > last) list.emplace_back(text, last, lastEnd - last);
+  std::size_t from, to;
+  if (LastPiece(text, begin, end, from, to)) list.emplace_back(text, from, to - from);
 }
 
 }  // namespace numbrook
