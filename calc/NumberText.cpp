@@ -587,6 +587,16 @@ std::uint64_t SignificantDigits(long double value, int& X) {
   return q15;
 }
 
+std::string DigitsOf(std::uint64_t d) {
+  char buffer[20];
+  char* p = buffer + sizeof buffer;
+  do {
+    *--p = static_cast<char>('0' + d % 10);
+    d /= 10;
+  } while (d);
+  return std::string(p, buffer + sizeof buffer);
+}
+
 int DigitCount(std::uint64_t d) {
   int n = 1;
   while (n < 19 && d >= kPow10[n]) ++n;
@@ -672,7 +682,7 @@ long double RoundedValue(const RoundedNumber& r) {
   if (ScaleExactly(r.negative, r.digits, exponent, value)) return value;
   ScannedNumber s;
   s.negative = r.negative;
-  s.digits = std::to_string(r.digits);
+  s.digits = DigitsOf(r.digits);
   s.exponent = exponent;
   // As reading the text would: an overflow (not met in practice: the
   // largest value's 16th digit is a 1) fails.
@@ -682,7 +692,7 @@ long double RoundedValue(const RoundedNumber& r) {
 
 std::string RoundedText(const RoundedNumber& r) {
   if (r.digits == 0) return "0";
-  const std::string digits = std::to_string(r.digits);
+  const std::string digits = DigitsOf(r.digits);
   const int X = r.exponent;
   std::string out;
   if (r.negative) out.push_back('-');
