@@ -42,12 +42,13 @@ void CheckWritten(long double value) {
     return;
   }
   // Within half a unit of the 15th significant digit, plus what rounding to
-  // 18 digits first may add (half a unit of the 18th), plus the last bit of
+  // 18 digits first may add (half a unit of the 18th), plus the rounding of
+  // the text's value to 64 bits (below 10^-4 units), plus the last bit of
   // the format, which matters for denormals.
   const int X = RoundTo15Digits(value).exponent;
   const long double unit = std::pow(10.0L, static_cast<long double>(X - 15));
   const long double error = std::fabs(back - value);
-  Check(error <= unit * 0.50050001L + 4e-4951L);
+  Check(error <= unit * 0.5006L + 4e-4951L);
 }
 
 }  // namespace
