@@ -29,11 +29,11 @@ std::string Mix(int blocks) {
 void Evaluate(benchmark::State& state, const std::string& text) {
   std::string result;
   for (auto _ : state) {
-    TokenList tokens;
+    Tokens tokens;
     std::string rejected;
-    CaptureTokens(tokens, text, text.size(), rejected, false);
+    CaptureExpression(tokens, text, text.size(), rejected);
     ExpressionEvaluator evaluator(nullptr);
-    const auto value = evaluator.EvaluateExpression(tokens);
+    const auto value = evaluator.Evaluate(tokens);
     result = NumberToText(*value);
     benchmark::DoNotOptimize(result);
   }

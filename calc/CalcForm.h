@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/Keywords.h"
+#include "calc/Token.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FormWindow.h"
@@ -84,7 +85,7 @@ class TCalcForm {
   std::string TimeText(const LocalTime& now) const;
 
   CalcHost host_;
-  std::unique_ptr<TokenList> FTokens;
+  std::unique_ptr<Tokens> FTokens;
   std::string FResultText;
   std::string FRejectedText;
 };

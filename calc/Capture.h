@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/Keywords.h"
+#include "calc/Token.h"
 
 namespace numbrook {
 
@@ -13,5 +14,10 @@ namespace numbrook {
 // token in command mode and throws CalcError in expression mode.
 void CaptureTokens(TokenList& list, const std::string& text, std::size_t caret,
                    std::string& rejected, bool commandMode);
+
+// Expression mode into classified tokens: the numbers come with their values,
+// and with their texts as captured if `keepNumberTexts`.
+void CaptureExpression(Tokens& list, const std::string& text, std::size_t caret, std::string& rejected,
+                       bool keepNumberTexts = false);
 
 }  // namespace numbrook

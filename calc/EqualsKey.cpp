@@ -25,15 +25,15 @@ void TCalcForm::Memo1KeyPress(char32_t key) {
   if (key != U'=') return;
   try {
     // Normally made by FormShow; a key press outside show..close still works.
-    if (!FTokens) FTokens = std::make_unique<TokenList>();
+    if (!FTokens) FTokens = std::make_unique<Tokens>();
     // An empty pad throws here.
     std::string rejected;
-    CaptureTokens(*FTokens, host_.memo1.Text(), host_.memo1.CaretPos(), rejected, false);
+    CaptureExpression(*FTokens, host_.memo1.Text(), host_.memo1.CaretPos(), rejected);
     FRejectedText = rejected;
-    if (!FTokens->empty()) {
+    if (!FTokens->items.empty()) {
       ExpressionEvaluator evaluator([this](const std::string& line) { AppendLine(line); });
       // No value after an unmatched "(": its message is the whole answer.
-      if (const auto value = evaluator.EvaluateExpression(*FTokens)) FResultText = NumberToText(*value);
+      if (const auto value = evaluator.Evaluate(*FTokens)) FResultText = NumberToText(*value);
     }
   } catch (...) {
     // Whatever failed, the user sees one line, never a dialog.

@@ -4,7 +4,9 @@
 // as number text. Each pass is one sweep that compacts into a second vector,
 // and parentheses are matched in one right-to-left walk over a linked list,
 // so a long expression costs linear time while giving exactly the results
-// of rescanning the list after every reduction.
+// of rescanning the list after every reduction. Tokens come classified, and
+// a result carries the value its number text reads as (RoundedValue), so
+// the text itself is written only for what is left in the list at the end.
 #include "calc/Evaluator.h"
 
 #include <cstdint>
@@ -24,68 +26,7 @@ namespace {
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
-// Item kinds; the values 1 to 21 are the passes in the order they run.
-enum Kind : std::uint8_t {
-  kOther = 0,
-  kPiWord = 1,
-  kFactorial,
-  kPower,
-  kSquare,
-  kSquareRoot,
-  kRemainder,
-  kIntPart,
-  kRounding,
-  kAbsolute,
-  kFraction,
-  kArcTanWord,
-  kSine,
-  kCosine,
-  kTangent,
-  kArcSine,
-  kArcCosine,
-  kNaturalLog,
-  kBinaryLog,
-  kCommonLog,
-  kProductQuotient,
-  kSumDifference,
-  kOpen,
-  kClose,
-};
-constexpr int kPassCount = 21;
-
-struct Item {
-  std::string text;
-  Kind kind;
-};
-
-Kind Classify(const std::string& text) {
-  if (text.size() == 1) {
-    switch (text[0]) {
-      case '!': return kFactorial;
-      case '^': return kPower;
-      case '%': return kRemainder;
-      case '*': case '/': return kProductQuotient;
-      case '+': case '-': return kSumDifference;
-      case '(': return kOpen;
-      case ')': return kClose;
-      default: return kOther;
-    }
-  }
-  if (text.size() > 6) return kOther;
-  const std::string upper = UpperCase(text);
-  static const std::pair<const char*, Kind> kWords[] = {
-      {"PI", kPiWord},      {"SQR", kSquare},      {"SQRT", kSquareRoot}, {"INT", kIntPart},
-      {"TRUNC", kIntPart},  {"ROUND", kRounding},  {"ABS", kAbsolute},    {"FRAC", kFraction},
-      {"ARCTAN", kArcTanWord}, {"SIN", kSine},     {"COS", kCosine},      {"TAN", kTangent},
-      {"ARCSIN", kArcSine}, {"ARCCOS", kArcCosine}, {"LN", kNaturalLog},  {"LOG2", kBinaryLog},
-      {"LOG10", kCommonLog}};
-  for (const auto& [word, kind] : kWords) {
-    if (upper == word) return kind;
-  }
-  return kOther;
-}
-
-bool IsBinary(Kind k) {
+bool IsBinary(TokenKind k) {
   return k == kPower || k == kRemainder || k == kProductQuotient || k == kSumDifference;
 }
 
@@ -98,7 +39,6 @@ long double Checked(long double v) {
   return v;
 }
 
-long double Operand(const std::string& text) { return TextToNumber(text); }
 
 std::int64_t TruncToInt64(long double x) {
   const long double t = extmath::Trunc(x);
@@ -163,20 +103,20 @@ long double OneMinusSquare(long double x) {
   return a < 0.5L ? 1 - a * a : (1 - a) * (1 + a);
 }
 
-long double ApplyBinary(Kind kind, const std::string& op, long double left, long double right) {
+long double ApplyBinary(TokenKind kind, char op, long double left, long double right) {
   switch (kind) {
     case kPower: return Power(left, right);
     case kRemainder: return Remainder(left, right);
     case kProductQuotient:
-      if (op == "*") return Checked(left * right);
+      if (op == '*') return Checked(left * right);
       if (right == 0) Fail("division by zero");
       return Checked(left / right);
     default:
-      return Checked(op == "+" ? left + right : left - right);
+      return Checked(op == '+' ? left + right : left - right);
   }
 }
 
-long double ApplyFunction(Kind kind, long double x) {
+long double ApplyFunction(TokenKind kind, long double x) {
   const long double a = x < 0 ? -x : x;
   switch (kind) {
     case kSquare: return Checked(x * x);
@@ -210,69 +150,35 @@ long double ApplyFunction(Kind kind, long double x) {
   }
 }
 
-const std::string& PiText() {
-  static const std::string text = NumberToText(kPi);
-  return text;
-}
-
-// One pass: a single sweep from `in` into `out`. A matched operator takes
-// its left operand from the end of `out` (the item in front of it after the
-// reductions made so far) and its right operand from `in`; the sweep then
-// continues behind the consumed items, which is where the rescanning index
-// of the list would stand.
-void RunPass(Kind pass, std::vector<Item>& in, std::vector<Item>& out) {
-  out.clear();
-  out.reserve(in.size());
-  const std::size_t n = in.size();
-  for (std::size_t i = 0; i < n;) {
-    Item& item = in[i];
-    if (item.kind != pass) {
-      out.push_back(std::move(item));
-      ++i;
-      continue;
-    }
-    if (pass == kPiWord) {
-      out.push_back({PiText(), kOther});
-      ++i;
-    } else if (pass == kFactorial) {
-      if (out.empty()) Fail("missing operand");
-      Item& left = out.back();
-      left.text = NumberToText(Factorial(Operand(left.text)));
-      left.kind = kOther;
-      ++i;
-    } else if (IsBinary(pass)) {
-      if (out.empty() || i + 1 >= n) Fail("missing operand");
-      Item& left = out.back();
-      const long double l = Operand(left.text);
-      const long double r = Operand(in[i + 1].text);
-      left.text = NumberToText(ApplyBinary(pass, item.text, l, r));
-      left.kind = kOther;
-      i += 2;
-    } else {
-      if (i + 1 >= n) Fail("missing operand");
-      out.push_back({NumberToText(ApplyFunction(pass, Operand(in[i + 1].text))), kOther});
-      i += 2;
-    }
-  }
-  in.swap(out);
+const Token& PiToken() {
+  static const Token token = ResultToken(kPi);
+  return token;
 }
 
 }  // namespace
 
+// Reduces groups by the passes. Operands are read as TextToNumber reads
+// their texts, failures included.
 class GroupEvaluator {
  public:
-  explicit GroupEvaluator(const ExpressionEvaluator::AppendLine& appendLine) : appendLine_(appendLine) {}
+  GroupEvaluator(const ExpressionEvaluator::AppendLine& appendLine, const Tokens& tokens)
+      : appendLine_(appendLine), tokens_(tokens) {}
 
-  long double Evaluate(std::vector<Item>& items) {
+  long double Evaluate(std::vector<Token>& items) {
     std::uint32_t present = 0;
-    for (const Item& item : items) present |= 1u << item.kind;
+    for (const Token& item : items) present |= 1u << item.kind;
     for (int pass = 1; pass <= kPassCount; ++pass) {
       // A pass with nothing to match leaves the list as it is.
-      if (present & (1u << pass)) RunPass(static_cast<Kind>(pass), items, scratch_);
+      if (present & (1u << pass)) RunPass(static_cast<TokenKind>(pass), items);
     }
     if (items.size() > 1) Append(texts::kUnsupported);
     if (items.empty()) Fail("empty group");
-    return Operand(items.front().text);
+    return Operand(items.front());
+  }
+
+  long double Operand(const Token& token) const {
+    if (token.kind != kNumber) throw CalcError("not a number: " + tokens_.Text(token));
+    return token.Value();
   }
 
   void Append(const char* line) {
@@ -280,56 +186,135 @@ class GroupEvaluator {
   }
 
  private:
+  // One pass: a single sweep that compacts the list in place. Items [0, w)
+  // are the list as reduced so far; a matched operator takes its left
+  // operand from item w-1 (the item in front of it after the reductions made
+  // so far) and its right operand from in front of the sweep, which then
+  // continues behind the consumed items, where the rescanning index of the
+  // list would stand. A failure leaves the list as the rescanning scheme
+  // would.
+  void RunPass(TokenKind pass, std::vector<Token>& items) const {
+    const std::size_t n = items.size();
+    std::size_t w = 0, i = 0;
+    try {
+      while (i < n) {
+        const Token item = items[i];
+        if (item.kind != pass) {
+          items[w++] = item;
+          ++i;
+        } else if (pass == kPiWord) {
+          items[w++] = PiToken();
+          ++i;
+        } else if (pass == kFactorial) {
+          if (w == 0) Fail("missing operand");
+          items[w - 1] = ResultToken(Factorial(Operand(items[w - 1])));
+          ++i;
+        } else if (IsBinary(pass)) {
+          if (w == 0 || i + 1 >= n) Fail("missing operand");
+          const long double l = Operand(items[w - 1]);
+          const long double r = Operand(items[i + 1]);
+          items[w - 1] = ResultToken(ApplyBinary(pass, item.op, l, r));
+          i += 2;
+        } else {
+          if (i + 1 >= n) Fail("missing operand");
+          items[w++] = ResultToken(ApplyFunction(pass, Operand(items[i + 1])));
+          i += 2;
+        }
+      }
+    } catch (...) {
+      items.erase(items.begin() + static_cast<std::ptrdiff_t>(w), items.begin() + static_cast<std::ptrdiff_t>(i));
+      throw;
+    }
+    items.resize(w);
+  }
+
   const ExpressionEvaluator::AppendLine& appendLine_;
-  std::vector<Item> scratch_;
+  const Tokens& tokens_;
 };
+
+namespace {
+
+Tokens Classified(TokenList& list) {
+  Tokens tokens;
+  tokens.items.reserve(list.size());
+  for (std::string& text : list) AddClassified(tokens, std::move(text));
+  return tokens;
+}
+
+// The texts of what is left, back into a string list.
+void WriteBack(const Tokens& tokens, TokenList& list) {
+  list.clear();
+  for (const Token& token : tokens.items) list.push_back(tokens.Text(token));
+}
+
+}  // namespace
 
 ExpressionEvaluator::ExpressionEvaluator(AppendLine appendLine) : appendLine_(std::move(appendLine)) {}
 
 long double ExpressionEvaluator::EvaluateGroup(TokenList& group) {
   ExtendedPrecisionGuard guard;
-  std::vector<Item> items;
-  items.reserve(group.size());
-  for (std::string& text : group) {
-    const Kind kind = Classify(text);
-    items.push_back({std::move(text), kind});
-  }
-  GroupEvaluator evaluator(appendLine_);
+  Tokens tokens = Classified(group);
+  GroupEvaluator evaluator(appendLine_, tokens);
   long double value = 0;
   std::exception_ptr failure;
   try {
-    value = evaluator.Evaluate(items);
+    value = evaluator.Evaluate(tokens.items);
   } catch (...) {
     failure = std::current_exception();
   }
-  group.clear();
-  for (Item& item : items) group.push_back(std::move(item.text));
+  WriteBack(tokens, group);
   if (failure) std::rethrow_exception(failure);
   return value;
 }
 
-std::optional<long double> ExpressionEvaluator::EvaluateExpression(TokenList& tokens) {
-  ExtendedPrecisionGuard guard;
-  if (tokens.empty()) Fail("empty expression");
-  const std::size_t n = tokens.size();
-  std::vector<Item> nodes;
-  nodes.reserve(n);
-  for (std::string& text : tokens) {
-    const Kind kind = Classify(text);
-    nodes.push_back({std::move(text), kind});
+std::optional<long double> ExpressionEvaluator::EvaluateExpression(TokenList& list) {
+  Tokens tokens = Classified(list);
+  std::optional<long double> value;
+  std::exception_ptr failure;
+  try {
+    value = Evaluate(tokens);
+  } catch (...) {
+    failure = std::current_exception();
   }
+  WriteBack(tokens, list);
+  if (failure) std::rethrow_exception(failure);
+  return value;
+}
+
+std::optional<long double> ExpressionEvaluator::Evaluate(Tokens& tokens) {
+  ExtendedPrecisionGuard guard;
+  std::vector<Token>& items = tokens.items;
+  if (items.empty()) Fail("empty expression");
+  GroupEvaluator evaluator(appendLine_, tokens);
+  if (items.size() > 1) {
+    bool parentheses = false;
+    for (const Token& token : items) parentheses |= token.kind == kOpen;
+    if (!parentheses) {
+      // One group: the whole list, reduced where it stands.
+      const Token result = ResultToken(evaluator.Evaluate(items));
+      items.assign(1, result);
+    } else if (!ReduceGroups(items, evaluator)) {
+      return std::nullopt;
+    }
+  }
+  const Token& last = items[0];
+  return last.kind == kPiWord ? kPi : evaluator.Operand(last);
+}
+
+bool ExpressionEvaluator::ReduceGroups(std::vector<Token>& nodes, GroupEvaluator& evaluator) {
+  const std::size_t n = nodes.size();
   // Items left in the list form a chain from node 0; a reduced group
-  // collapses into its "(" node.
+  // collapses into its "(" node. The list is compacted to that chain on
+  // every way out.
   std::vector<std::size_t> next(n);
   for (std::size_t i = 0; i < n; ++i) next[i] = i + 1;
-  auto writeBack = [&] {
-    tokens.clear();
-    for (std::size_t i = 0; i < n; i = next[i]) tokens.push_back(std::move(nodes[i].text));
+  auto compact = [&] {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; i = next[i]) nodes[kept++] = nodes[i];
+    nodes.resize(kept);
   };
-
-  GroupEvaluator evaluator(appendLine_);
-  std::vector<Item> group;
-  if (n > 1) {
+  std::vector<Token> group;
+  try {
     // Walking right to left, the last unprocessed "(" is always the last one
     // in the list, and the nearest unmatched ")" to its right is the first
     // ")" after it: everything in between has been reduced already.
@@ -342,29 +327,30 @@ std::optional<long double> ExpressionEvaluator::EvaluateExpression(TokenList& to
       if (nodes[o].kind != kOpen) continue;
       if (closers.empty()) {
         evaluator.Append(texts::kBracketError);
-        writeBack();
-        return std::nullopt;
+        compact();
+        return false;
       }
       const std::size_t c = closers.back();
       closers.pop_back();
       group.clear();
-      for (std::size_t i = next[o]; i != c; i = next[i]) group.push_back(std::move(nodes[i]));
+      for (std::size_t i = next[o]; i != c; i = next[i]) group.push_back(nodes[i]);
       // "()" has no value to put in its place.
       if (group.empty()) Fail("empty parentheses");
-      nodes[o] = {NumberToText(evaluator.Evaluate(group)), kOther};
+      nodes[o] = ResultToken(evaluator.Evaluate(group));
       next[o] = next[c];
     }
     if (next[0] < n) {
       group.clear();
-      for (std::size_t i = 0; i < n; i = next[i]) group.push_back(std::move(nodes[i]));
-      nodes[0] = {NumberToText(evaluator.Evaluate(group)), kOther};
+      for (std::size_t i = 0; i < n; i = next[i]) group.push_back(nodes[i]);
+      nodes[0] = ResultToken(evaluator.Evaluate(group));
       next[0] = n;
     }
+  } catch (...) {
+    compact();
+    throw;
   }
-  const Item& last = nodes[0];
-  const long double value = UpperCase(last.text) == "PI" ? kPi : Operand(last.text);
-  writeBack();
-  return value;
+  compact();
+  return true;
 }
 
 }  // namespace numbrook

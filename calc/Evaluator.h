@@ -5,10 +5,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/Keywords.h"
+#include "calc/Token.h"
 
 namespace numbrook {
+
+class GroupEvaluator;
 
 class ExpressionEvaluator {
  public:
@@ -23,8 +27,14 @@ class ExpressionEvaluator {
   std::optional<long double> EvaluateExpression(TokenList& tokens);
   // The value of a list without "(". Throws CalcError on failure.
   long double EvaluateGroup(TokenList& group);
+  // EvaluateExpression on classified tokens (as CaptureExpression makes them).
+  std::optional<long double> Evaluate(Tokens& tokens);
 
  private:
+  // Reduces every parenthesised group and then the rest; false after an
+  // unmatched "(" (its line appended).
+  bool ReduceGroups(std::vector<Token>& items, GroupEvaluator& evaluator);
+
   AppendLine appendLine_;
 };
 

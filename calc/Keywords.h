@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <vector>
 #include <string>
 
@@ -11,6 +12,9 @@ extern const std::array<const char*, 37> Keywords;
 
 // Exact, case-sensitive match against Keywords.
 bool IsKeyword(const std::string& text);
+// The index in Keywords of the `size` bytes at `text`, or -1; with
+// `upperCase` the bytes a to z are compared as A to Z.
+int FindKeyword(const char* text, std::size_t size, bool upperCase);
 
 // Upper-cases only a..z; trims every byte <= 32 at both ends.
 std::string UpperCase(std::string text);

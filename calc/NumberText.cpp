@@ -48,6 +48,11 @@ constexpr long double kExactPow10[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L
                                          1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
                                          1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
+constexpr int kPow5Step = 65;
+static_assert(kPow5Step % 13 == 0, "the table grows by powers 5^13");
+class BigUint;
+const BigUint& Pow5Multiple(int k);
+
 // Unsigned integer of any size, little-endian 32-bit limbs, no leading zero
 // limbs.
 class BigUint {
@@ -94,10 +99,33 @@ class BigUint {
   }
 
   void MulPow5(int n) {
+    // A small number (a mantissa, a digit string of up to 38 digits) takes
+    // the large part of the power from a table in one product.
+    if (n >= kPow5Step && limbs_.size() <= 4) {
+      *this = Product(Pow5Multiple(n / kPow5Step));
+      n %= kPow5Step;
+    }
     for (; n >= 13; n -= 13) MulAdd(1220703125u, 0);  // 5^13
     std::uint32_t f = 1;
     while (n-- > 0) f *= 5;
     if (f != 1) MulAdd(f, 0);
+  }
+
+  BigUint Product(const BigUint& other) const {
+    BigUint p;
+    if (IsZero() || other.IsZero()) return p;
+    p.limbs_.assign(limbs_.size() + other.limbs_.size(), 0u);
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+      std::uint64_t carry = 0;
+      for (std::size_t j = 0; j < other.limbs_.size(); ++j) {
+        const std::uint64_t t = static_cast<std::uint64_t>(limbs_[i]) * other.limbs_[j] + p.limbs_[i + j] + carry;
+        p.limbs_[i + j] = static_cast<std::uint32_t>(t);
+        carry = t >> 32;
+      }
+      p.limbs_[i + other.limbs_.size()] = static_cast<std::uint32_t>(carry);
+    }
+    p.Trim();
+    return p;
   }
 
   void ShiftLeft(int bits) {
@@ -270,6 +298,35 @@ class BigUint {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// 5^(kPow5Step * k), made when first needed: the powers that reading and
+// writing extreme values need (up to about 5^11500) then cost one product
+// instead of hundreds of passes over a growing number.
+const BigUint& Pow5Multiple(int k) {
+  static std::vector<BigUint> table(1, BigUint(1));
+  while (static_cast<int>(table.size()) <= k) {
+    BigUint next = table.back();
+    for (int n = 0; n < kPow5Step; n += 13) next.MulAdd(1220703125u, 0);  // 5^13
+    table.push_back(std::move(next));
+  }
+  return table[static_cast<std::size_t>(k)];
+}
+
+// 5^k for k up to 27.
+std::uint64_t Pow5(int k) {
+  std::uint64_t p = 1;
+  while (k-- > 0) p *= 5;
+  return p;
+}
+
+// The 128-bit product a * b as two halves.
+void MultiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& lo) {
+  const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32, b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
+  lo = (middle << 32) | (p00 & 0xFFFFFFFFu);
+  hi = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+}
+
 // Enough significant digits to decide the rounding of any text: the exact
 // halfway points between extended values have at most about 11,520.
 constexpr std::size_t kMaxSignificantDigits = 12000;
@@ -329,6 +386,16 @@ bool Scan(const std::string& text, ScannedNumber& out) {
   return true;
 }
 
+// Fast path: an integer below 2^64 and an exact power of ten give the
+// correctly rounded value in one extended operation.
+bool ScaleExactly(bool negative, std::uint64_t d, long long exponent, long double& value) {
+  if (exponent < -27 || exponent > 27) return false;
+  const long double x = static_cast<long double>(d);
+  const long double v = exponent >= 0 ? x * kExactPow10[exponent] : x / kExactPow10[-exponent];
+  value = negative ? -v : v;
+  return true;
+}
+
 // Correctly rounded digits * 10^exponent (plus a sticky tail); false on
 // overflow.
 bool ScaleToExtended(const ScannedNumber& s, long double& value) {
@@ -336,15 +403,10 @@ bool ScaleToExtended(const ScannedNumber& s, long double& value) {
     value = s.negative ? -0.0L : 0.0L;
     return true;
   }
-  // Fast path: an integer below 2^64 and an exact power of ten give the
-  // correctly rounded value in one extended operation.
-  if (!s.sticky && s.digits.size() <= 19 && s.exponent >= -27 && s.exponent <= 27) {
+  if (!s.sticky && s.digits.size() <= 19) {
     std::uint64_t d = 0;
     for (char c : s.digits) d = d * 10 + static_cast<unsigned>(c - '0');
-    const long double x = static_cast<long double>(d);
-    const long double v = s.exponent >= 0 ? x * kExactPow10[s.exponent] : x / kExactPow10[-s.exponent];
-    value = s.negative ? -v : v;
-    return true;
+    if (ScaleExactly(s.negative, d, s.exponent, value)) return true;
   }
   // Quick range checks before building large integers: the digits lie in
   // [10^(len-1), 10^len).
@@ -419,9 +481,9 @@ bool ScaleToExtended(const ScannedNumber& s, long double& value) {
   return extmath::IsFinite(value);
 }
 
-// Writes the 15 significant digits of |value| (value finite, non-zero):
-// digits without trailing zeros, and X with |value| ~ 0.digits * 10^X.
-void SignificantDigits(long double value, std::string& digits, int& X) {
+// The 15 significant digits of |value| (value finite, non-zero) as an
+// integer without trailing zeros, and X with |value| ~ 0.digits * 10^X.
+std::uint64_t SignificantDigits(long double value, int& X) {
   const Parts p = Decompose(value);
   std::uint64_t q18 = 0;
   // Fast path: whole numbers below 10^18 have at most 18 digits already.
@@ -444,6 +506,33 @@ void SignificantDigits(long double value, std::string& digits, int& X) {
     for (;;) {
       const int k = 19 - X;  // q19 = floor(|value| * 10^k) = floor(m * 5^k * 2^(e + k))
       const int twos = p.exponent + k;
+      if (k >= 0 && k <= 27 && twos < 0 && twos > -128) {
+        // Values from about 1E-8 to 1E18 with a fraction: m * 5^k has at
+        // most 127 bits, so two 64-bit halves do what BigUint does.
+        std::uint64_t hi, lo;
+        MultiplyWide(p.mantissa, Pow5(k), hi, lo);
+        const int shift = -twos;
+        std::uint64_t n;
+        if (shift >= 64) {
+          sticky = lo != 0 || (shift > 64 && (hi << (128 - shift)) != 0);
+          n = hi >> (shift - 64);
+          hi = 0;
+        } else {
+          sticky = (lo << (64 - shift)) != 0;
+          n = (lo >> shift) | (hi << (64 - shift));
+          hi >>= shift;
+        }
+        if (hi != 0 || n >= kPow10[19]) {
+          ++X;
+          continue;
+        }
+        q19 = n;
+        if (q19 < kPow10[18]) {
+          --X;
+          continue;
+        }
+        break;
+      }
       BigUint n(p.mantissa);
       sticky = false;
       if (k >= 0) {
@@ -494,14 +583,24 @@ void SignificantDigits(long double value, std::string& digits, int& X) {
     q15 = kPow10[14];
     ++X;
   }
-  char buffer[16];
-  for (int i = 14; i >= 0; --i) {
-    buffer[i] = static_cast<char>('0' + q15 % 10);
-    q15 /= 10;
-  }
-  int n = 15;
-  while (n > 1 && buffer[n - 1] == '0') --n;
-  digits.assign(buffer, static_cast<std::size_t>(n));
+  while (q15 % 10 == 0) q15 /= 10;
+  return q15;
+}
+
+std::string DigitsOf(std::uint64_t d) {
+  char buffer[20];
+  char* p = buffer + sizeof buffer;
+  do {
+    *--p = static_cast<char>('0' + d % 10);
+    d /= 10;
+  } while (d);
+  return std::string(p, buffer + sizeof buffer);
+}
+
+int DigitCount(std::uint64_t d) {
+  int n = 1;
+  while (n < 19 && d >= kPow10[n]) ++n;
+  return n;
 }
 
 }  // namespace
@@ -509,11 +608,47 @@ void SignificantDigits(long double value, std::string& digits, int& X) {
 char DecimalSeparator() { return g_separator; }
 void SetDecimalSeparator(char separator) { g_separator = separator; }
 
-bool TryTextToNumber(const std::string& text, long double& value) {
+// The common short number texts ([sign] digits [separator digits], at most
+// 19 significant digits and 27 fraction digits) read as Scan and
+// ScaleToExtended would read them; false where the full reader must decide.
+bool ReadPlainNumber(const char* p, std::size_t n, long double& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < n && (p[i] == '+' || p[i] == '-')) negative = p[i++] == '-';
+  std::uint64_t digits = 0;
+  int significant = 0, fraction = 0;
+  bool consumed = false, inFraction = false;
+  for (; i < n; ++i) {
+    const char c = p[i];
+    if (c == g_separator && !inFraction) {
+      inFraction = consumed = true;
+      continue;
+    }
+    if (!IsDigit(c)) return false;
+    consumed = true;
+    if (inFraction) ++fraction;
+    if (significant == 0 && c == '0') continue;
+    if (++significant > 19) return false;
+    digits = digits * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (!consumed) return false;
+  if (significant == 0) {
+    value = negative ? -0.0L : 0.0L;
+    return true;
+  }
+  return ScaleExactly(negative, digits, -fraction, value);
+}
+
+bool TryTextToNumber(const char* text, std::size_t size, long double& value) {
   ExtendedPrecisionGuard guard;
+  if (ReadPlainNumber(text, size, value)) return true;
   ScannedNumber scanned;
-  if (!Scan(text, scanned)) return false;
+  if (!Scan(std::string(text, size), scanned)) return false;
   return ScaleToExtended(scanned, value);
+}
+
+bool TryTextToNumber(const std::string& text, long double& value) {
+  return TryTextToNumber(text.data(), text.size(), value);
 }
 
 long double TextToNumber(const std::string& text) {
@@ -527,15 +662,40 @@ bool IsNumber(const std::string& text) {
   return TryTextToNumber(text, value);
 }
 
-std::string NumberToText(long double value) {
+RoundedNumber RoundTo15Digits(long double value) {
   ExtendedPrecisionGuard guard;
-  if (value == 0) return "0";
+  RoundedNumber r;
+  if (value == 0) return r;
   if (!extmath::IsFinite(value)) throw CalcError("no number text for an infinite value");
-  std::string digits;
-  int X = 0;
-  SignificantDigits(value, digits, X);
+  r.digits = SignificantDigits(value, r.exponent);
+  r.negative = value < 0;
+  return r;
+}
+
+long double RoundedValue(const RoundedNumber& r) {
+  if (r.digits == 0) return 0;
+  // Reading the text gives these digits and this power of ten (a whole
+  // number written in full only adds zero digits, which changes nothing).
+  const long long exponent = r.exponent - DigitCount(r.digits);
+  long double value;
+  ExtendedPrecisionGuard guard;
+  if (ScaleExactly(r.negative, r.digits, exponent, value)) return value;
+  ScannedNumber s;
+  s.negative = r.negative;
+  s.digits = DigitsOf(r.digits);
+  s.exponent = exponent;
+  // As reading the text would: an overflow (not met in practice: the
+  // largest value's 16th digit is a 1) fails.
+  if (!ScaleToExtended(s, value)) throw CalcError("not a number: " + RoundedText(r));
+  return value;
+}
+
+std::string RoundedText(const RoundedNumber& r) {
+  if (r.digits == 0) return "0";
+  const std::string digits = DigitsOf(r.digits);
+  const int X = r.exponent;
   std::string out;
-  if (value < 0) out.push_back('-');
+  if (r.negative) out.push_back('-');
   const int n = static_cast<int>(digits.size());
   if (X > 15 || X < -3) {
     out.push_back(digits[0]);
@@ -564,5 +724,7 @@ std::string NumberToText(long double value) {
   }
   return out;
 }
+
+std::string NumberToText(long double value) { return RoundedText(RoundTo15Digits(value)); }
 
 }  // namespace numbrook

@@ -106,7 +106,7 @@ FontStyles TextToFontStyle(const std::string& text) {
 }
 
 void TCalcForm::FormShow() {
-  FTokens = std::make_unique<TokenList>();
+  FTokens = std::make_unique<Tokens>();
   FRejectedText.clear();
 
   Registry& registry = host_.registry;

@@ -77,6 +77,13 @@ bool DecodeUtf8(const std::string& utf8, std::u32string& out, std::size_t& badOf
 }
 
 bool Utf8ToGbk(const std::string& utf8, std::string& out) {
+  // ASCII is the same in both.
+  bool ascii = true;
+  for (char c : utf8) ascii &= static_cast<unsigned char>(c) < 0x80;
+  if (ascii) {
+    out = utf8;
+    return true;
+  }
   std::u32string codePoints;
   std::size_t bad = 0;
   if (!DecodeUtf8(utf8, codePoints, bad)) return false;

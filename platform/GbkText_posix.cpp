@@ -71,12 +71,15 @@ bool CodePointToGbk(char32_t codePoint, std::string& out) {
 std::string GbkToUtf8(const std::string& gbk) {
   static const char kReplacement[] = "\xEF\xBF\xBD";
   std::string out;
+  out.reserve(gbk.size());
   std::size_t pos = 0;
   while (pos < gbk.size()) {
     const auto byte = static_cast<unsigned char>(gbk[pos]);
     if (byte < 0x80) {
-      out += static_cast<char>(byte);
-      ++pos;
+      std::size_t run = pos + 1;
+      while (run < gbk.size() && static_cast<unsigned char>(gbk[run]) < 0x80) ++run;
+      out.append(gbk, pos, run - pos);
+      pos = run;
       continue;
     }
     // One character at a time, so that a pair iconv rejects is replaced as

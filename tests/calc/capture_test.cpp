@@ -3,10 +3,12 @@
 // text; line breaks are CR LF.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "calc/CalcError.h"
 #include "calc/Capture.h"
+#include "calc/NumberText.h"
 
 namespace numbrook {
 namespace {
@@ -120,6 +122,112 @@ TEST(CaptureTokens, CloseMarkStraddlingTwoCharacters) {
   CaptureTokens(tokens, "\xB0\xA1\xCB\xB5" "1+2", 7, rejected, false);
   EXPECT_EQ((TokenList{"+", "2"}), tokens);
   EXPECT_EQ("\xB5" "1", rejected);
+}
+
+// The capture's steps transcribed literally, byte by byte: the region scans,
+// the split into segments and delimiters, then the clean-up of either mode.
+TokenList LiteralCapture(const std::string& t, std::size_t caret, std::string& rejected, bool commandMode) {
+  TokenList list;
+  rejected.clear();
+  if (t.empty()) {
+    if (commandMode) return list;
+    throw CalcError("empty");
+  }
+  const std::size_t c = caret > t.size() ? t.size() : caret;
+  std::size_t end = t.size();
+  for (std::size_t i = c == 0 ? 0 : c - 1; i < t.size(); ++i) {
+    if (t[i] == '\r') {
+      end = i + 1;
+      break;
+    }
+  }
+  std::size_t begin = 0, lineBreak = std::string::npos;
+  for (std::size_t j = c; j-- > 0;) {
+    if (j >= 1 && t.compare(j - 1, 2, kClose) == 0) {
+      begin = j + 1;
+      break;
+    }
+    if (t[j] == '\r') lineBreak = j;
+    if (lineBreak != std::string::npos && t[j] == '=') {
+      begin = lineBreak + 1;
+      break;
+    }
+  }
+  if (begin > end) begin = end;
+  const std::string delimiters = "+-*/^!%()\r";
+  std::size_t segment = begin;
+  for (std::size_t i = begin; i < end; ++i) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    if (b >= 0x81 && b <= 0xFE && i + 1 < end) {
+      const auto trail = static_cast<unsigned char>(t[i + 1]);
+      if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) {
+        ++i;
+        continue;
+      }
+    }
+    if (delimiters.find(t[i]) != std::string::npos) {
+      list.push_back(t.substr(segment, i - segment));
+      list.push_back(std::string(1, t[i]));
+      segment = i + 1;
+    }
+  }
+  list.push_back(Trim(t.substr(segment, end - segment)));
+  TokenList kept;
+  for (const std::string& piece : list) {
+    const std::string item = Trim(piece);
+    const std::string upper = UpperCase(item);
+    if (commandMode) {
+      if (!item.empty()) kept.assign(1, item);
+    } else if (!IsKeyword(upper)) {
+      if (IsNumber(item)) {
+        kept.push_back(item);
+      } else {
+        rejected += item;
+      }
+    } else if (upper != "SETFONT" && upper != "BKCOLOR" && upper != "BACKCOLOR" && upper != "FULLSCREEN" &&
+               upper != "FULLSCR" && upper != "REV" && upper != "REVERT") {
+      kept.push_back(item);
+    }
+  }
+  return kept;
+}
+
+// Random pads made of the bytes the scans look for, numbers, words, spaces
+// and GBK characters (one with "^" as its trail byte), at every caret.
+TEST(CaptureTokens, MatchesTheLiteralSteps) {
+  const char* const pieces[] = {"1", "2.5", "=", "\r\n", "\r", "+", "-", "*", "^", "(", ")", " ", "\t",
+                                "pi", "Sin", "rev", "x", "\xA1\xCB", "\xA1", "\xCB", "\x81^", "\xB1\xED", "1e"};
+  const std::size_t count = sizeof pieces / sizeof pieces[0];
+  std::uint32_t state = 13;
+  auto next = [&state](std::uint32_t n) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) % n;
+  };
+  for (int round = 0; round < 4000; ++round) {
+    std::string text;
+    for (std::size_t i = next(14); i > 0; --i) text += pieces[next(count)];
+    for (bool commandMode : {false, true}) {
+      for (std::size_t caret = 0; caret <= text.size() + 1; ++caret) {
+        SCOPED_TRACE(::testing::PrintToString(text) + " caret " + std::to_string(caret));
+        std::string expectedRejected, rejected;
+        bool expectedThrow = false, threw = false;
+        TokenList expected, tokens;
+        try {
+          expected = LiteralCapture(text, caret, expectedRejected, commandMode);
+        } catch (const CalcError&) {
+          expectedThrow = true;
+        }
+        try {
+          CaptureTokens(tokens, text, caret, rejected, commandMode);
+        } catch (const CalcError&) {
+          threw = true;
+        }
+        ASSERT_EQ(expectedThrow, threw);
+        ASSERT_EQ(expected, tokens);
+        ASSERT_EQ(expectedRejected, rejected);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -202,8 +202,9 @@ TEST(Evaluator, FailuresAndMessages) {
 
 // A literal transcription of the scheme the evaluator must follow: rescan
 // the list after every reduction, erase in the middle, find the last "("
-// anew each time. Each single reduction is delegated to EvaluateGroup on a
-// list of two or three items, so only the list handling differs.
+// anew each time, every value through number text. Each single reduction
+// is delegated to EvaluateGroup on a list of two or three texts, so only the
+// list handling differs. Its failures carry the evaluator's messages.
 class RescanningEvaluator {
  public:
   std::vector<std::string> lines;
@@ -232,7 +233,7 @@ class RescanningEvaluator {
         return std::nullopt;
       }
       TokenList inner(tokens.begin() + open + 1, tokens.begin() + close);
-      if (inner.empty()) throw CalcError("()");
+      if (inner.empty()) throw CalcError("empty parentheses");
       const long double value = Group(inner);
       tokens.erase(tokens.begin() + open, tokens.begin() + close);
       tokens[open] = NumberToText(value);
@@ -275,67 +276,97 @@ class RescanningEvaluator {
           list[i] = NumberToText(Pi());
           ++i;
         } else if (pass == 2) {
-          if (i == 0) throw CalcError("left");
+          if (i == 0) throw CalcError("missing operand");
           list[i - 1] = NumberToText(Single({list[i - 1], list[i]}));
           list.erase(list.begin() + i);
         } else if (pass == 3 || pass == 6 || pass == 20 || pass == 21) {
-          if (i == 0 || i + 1 >= list.size()) throw CalcError("operands");
+          if (i == 0 || i + 1 >= list.size()) throw CalcError("missing operand");
           list[i - 1] = NumberToText(Single({list[i - 1], list[i], list[i + 1]}));
           list.erase(list.begin() + i, list.begin() + i + 2);
         } else {
-          if (i + 1 >= list.size()) throw CalcError("right");
+          if (i + 1 >= list.size()) throw CalcError("missing operand");
           list[i] = NumberToText(Single({list[i], list[i + 1]}));
           list.erase(list.begin() + i + 1);
         }
       }
     }
     if (list.size() > 1) lines.push_back(kUnsupported);
-    if (list.empty()) throw CalcError("empty");
+    if (list.empty()) throw CalcError("empty group");
     return TextToNumber(list[0]);
   }
 };
 
+struct Evaluation {
+  std::string result;  // number text, kNoValue, or the failure's message
+  std::vector<std::string> lines;
+  TokenList left;  // the list as left behind, when the evaluation did not fail
+};
+
+// Random token lists from keywords (in any case) and number texts, including
+// failing operations, overflow and stray parentheses. Each goes through the
+// literal scheme, through EvaluateExpression on the string list, and through
+// the equals key's path: the list written into a pad one token a line,
+// captured into classified tokens and evaluated. Results, appended lines and
+// failure messages must agree.
 TEST(Evaluator, MatchesTheRescanningScheme) {
-  const char* const alphabet[] = {"1", "2", "3", "0", "0.5", "10", "(", "(", ")", ")", "+", "-", "*", "/",
-                                  "^", "!", "%", "sqr", "SQRT", "Pi", "sin", "ABS", "round", "ln", "clear", "int"};
+  const char* const alphabet[] = {"1",     "2",    "3",     "0",     "0.5",   "10",     "(",      "(",    ")",
+                                  ")",     "+",    "-",     "*",     "/",     "^",      "!",      "%",    "sqr",
+                                  "SQRT",  "Pi",   "sin",   "ABS",   "round", "ln",     "clear",  "int",  "1E3",
+                                  "3.7",   ".5",   "1755",  "1e400", "1E4000", "TRUNC", "frac",   "ArcTan", "cos",
+                                  "tan",   "arcsin", "ARCCOS", "log2", "LOG10", "2.5",  "7",      "-",    "+"};
   const std::size_t letters = sizeof alphabet / sizeof alphabet[0];
   std::uint32_t state = 2024;
   auto next = [&state](std::uint32_t n) {
     state = state * 1664525u + 1013904223u;
     return (state >> 8) % n;
   };
+  auto evaluate = [](auto&& how) {
+    Evaluation run;
+    try {
+      const std::optional<long double> value = how(run.lines);
+      run.result = value ? NumberToText(*value) : kNoValue;
+    } catch (const CalcError& e) {
+      run.result = std::string("fails: ") + e.what();
+    }
+    return run;
+  };
   for (int round = 0; round < 30000; ++round) {
     TokenList tokens;
     const std::size_t length = 1 + next(12);
     for (std::size_t i = 0; i < length; ++i) tokens.push_back(alphabet[next(letters)]);
-    std::string joined;
-    for (const auto& t : tokens) joined += t + " ";
+    std::string joined, pad;
+    for (const auto& t : tokens) {
+      joined += t + " ";
+      pad += t + "\r\n";
+    }
     SCOPED_TRACE(joined);
 
-    TokenList expected = tokens;
+    TokenList expectedLeft = tokens;
     RescanningEvaluator reference;
-    std::string expectedResult;
-    try {
-      const auto value = reference.Expression(expected);
-      expectedResult = value ? NumberToText(*value) : kNoValue;
-    } catch (const CalcError&) {
-      expectedResult = kFails;
+    Evaluation expected = evaluate([&](std::vector<std::string>&) { return reference.Expression(expectedLeft); });
+    expected.lines = reference.lines;
+
+    TokenList left = tokens;
+    const Evaluation listed = evaluate([&](std::vector<std::string>& lines) {
+      ExpressionEvaluator evaluator([&lines](const std::string& line) { lines.push_back(line); });
+      return evaluator.EvaluateExpression(left);
+    });
+    ASSERT_EQ(expected.result, listed.result);
+    ASSERT_EQ(expected.lines, listed.lines);
+    if (expected.result.rfind("fails", 0) != 0) {
+      ASSERT_EQ(expectedLeft, left);
     }
 
-    std::vector<std::string> lines;
-    ExpressionEvaluator evaluator([&lines](const std::string& line) { lines.push_back(line); });
-    std::string result;
-    try {
-      const auto value = evaluator.EvaluateExpression(tokens);
-      result = value ? NumberToText(*value) : kNoValue;
-    } catch (const CalcError&) {
-      result = kFails;
-    }
-    ASSERT_EQ(expectedResult, result);
-    ASSERT_EQ(reference.lines, lines);
-    if (result != kFails) {
-      ASSERT_EQ(expected, tokens);
-    }
+    const Evaluation captured = evaluate([&](std::vector<std::string>& lines) {
+      Tokens classified;
+      std::string rejected;
+      CaptureExpression(classified, pad, pad.size(), rejected);
+      EXPECT_EQ("", rejected);
+      ExpressionEvaluator evaluator([&lines](const std::string& line) { lines.push_back(line); });
+      return evaluator.Evaluate(classified);
+    });
+    ASSERT_EQ(expected.result, captured.result);
+    ASSERT_EQ(expected.lines, captured.lines);
   }
 }
 

@@ -31,6 +31,11 @@
 //   numbrook-probe dialog-ok            press the OK button of the visible dialog box
 //   numbrook-probe end-session          tell the calculator the session ends (WM_QUERYENDSESSION,
 //                                       then WM_ENDSESSION), as Windows does before it ends the process
+//   numbrook-probe paste-equals FILE    puts the UTF-8 text of FILE on the clipboard,
+//                                       pastes it at the end of the pad (WM_PASTE, as
+//                                       Ctrl+V), then sends the "=" key (key down,
+//                                       character, key up); prints the ms of the paste,
+//                                       the ms of the "=" and the pad's last line
 //
 // The calculator is found by its window class, else by the brand at the start
 // of its caption. Exit status: 0 ok, 1 not found or failed, 2 usage.
@@ -41,6 +46,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -257,12 +263,70 @@ BOOL CALLBACK PrintChildText(HWND hwnd, LPARAM) {
   return TRUE;
 }
 
+double Ms(const LARGE_INTEGER& from, const LARGE_INTEGER& to, const LARGE_INTEGER& frequency) {
+  return 1000.0 * (to.QuadPart - from.QuadPart) / frequency.QuadPart;
+}
+
+bool SetClipboardText(const std::wstring& text) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  if (!memory) return false;
+  std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(memory);
+    return false;
+  }
+  EmptyClipboard();
+  const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  if (!set) GlobalFree(memory);  // the clipboard owns it only once set
+  CloseClipboard();
+  return set;
+}
+
+int PasteEquals(HWND pad, const wchar_t* path) {
+  FILE* file = _wfopen(path, L"rb");
+  if (!file) return Fail("cannot read the file");
+  std::string utf8;
+  char buffer[65536];
+  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, file)) > 0;) utf8.append(buffer, got);
+  fclose(file);
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                           &wide[0], static_cast<int>(wide.size()))));
+  std::wstring text;
+  for (std::size_t i = 0; i < wide.size(); ++i) {
+    if (wide[i] == L'\n' && (i == 0 || wide[i - 1] != L'\r')) text += L'\r';
+    text += wide[i];
+  }
+  if (!SetClipboardText(text)) return Fail("cannot set the clipboard");
+  const LRESULT end = PadMessage(pad, WM_GETTEXTLENGTH, 0, 0);
+  PadMessage(pad, EM_SETSEL, end, end);
+  LARGE_INTEGER frequency, start, pasted, done;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  SendMessageW(pad, WM_PASTE, 0, 0);
+  QueryPerformanceCounter(&pasted);
+  // The "=" key as the keyboard delivers it; the key up writes the result.
+  const UINT scan = MapVirtualKeyW(VK_OEM_PLUS, MAPVK_VK_TO_VSC);
+  SendMessageW(pad, WM_KEYDOWN, VK_OEM_PLUS, 1 | (scan << 16));
+  SendMessageW(pad, WM_CHAR, L'=', 1 | (scan << 16));
+  SendMessageW(pad, WM_KEYUP, VK_OEM_PLUS, 1 | (scan << 16) | 0xC0000000u);
+  QueryPerformanceCounter(&done);
+  std::wstring all = TextOf(pad);
+  while (!all.empty() && (all.back() == L'\n' || all.back() == L'\r')) all.pop_back();
+  const std::size_t lineStart = all.find_last_of(L'\n');
+  const std::wstring last = all.substr(lineStart == std::wstring::npos ? 0 : lineStart + 1);
+  printf("paste %.1f ms, equals %.1f ms, last line ", Ms(start, pasted, frequency), Ms(pasted, done, frequency));
+  Print(Utf8(last.size() > 40 ? L"..." + last.substr(last.size() - 40) : last) + "\n");
+  return 0;
+}
+
 int Usage() {
   fprintf(stderr,
           "usage: numbrook-probe find [ms] | text | shown | caption | rect | state | caret | layout |\n"
           "       measure FACE HEIGHT TEXT | move X Y W H | close | visible CLASS |\n"
           "       show CLASS | acp | launch-time EXE | count | front | exstyle | minimize |\n"
-          "       dialog-text | dialog-ok | end-session | topline\n");
+          "       dialog-text | dialog-ok | end-session | topline | paste-equals FILE\n");
   return 2;
 }
 
@@ -322,6 +386,7 @@ int wmain(int argc, wchar_t** argv) {
     printf("%p\n", static_cast<void*>(form));
     return 0;
   }
+  if (command == L"paste-equals" && argc == 3) return PasteEquals(pad, argv[2]);
   if (command == L"caption") {
     Print(Utf8(TextOf(form)));
     return 0;

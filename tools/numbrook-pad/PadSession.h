@@ -55,14 +55,33 @@ class PadSession : private KeyEvents {
     return !window.closeRequested;
   }
 
+  // Ctrl+V with `gbk` on the clipboard: the key events of Ctrl and V around
+  // one insertion at the caret (no key events per character).
+  bool Paste(const std::string& gbk) {
+    if (window.closeRequested) return false;
+    constexpr int kControl = 0x11, kV = 0x56;
+    constexpr char32_t kCtrlV = 0x16;  // the character Ctrl+V makes
+    KeyDown(kControl);
+    KeyDown(kV);
+    KeyPress(kCtrlV);
+    pad.InsertAtCaret(gbk);
+    KeyUp(kV);
+    KeyUp(kControl);
+    return !window.closeRequested;
+  }
+
   void Finish() { Guard([&] { form_.FormClose(); }); }
 
   // The pad's text with CR LF as "\n" (still GBK).
   std::string PadLines() const {
-    std::string text = pad.Text(), out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-      out += text[i];
+    const std::string text = pad.Text();
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t from = 0; from < text.size();) {
+      std::size_t crlf = text.find("\r\n", from);
+      if (crlf == std::string::npos) crlf = text.size();
+      out.append(text, from, crlf - from);
+      from = crlf + 1;  // the LF stays
     }
     return out;
   }

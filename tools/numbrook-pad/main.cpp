@@ -1,8 +1,9 @@
 // numbrook-pad: runs the calculator's handlers on an in-memory pad.
 //
-//   numbrook-pad [--now YYYY-MM-DDTHH:MM:SS] [SCRIPT]
+//   numbrook-pad [--now YYYY-MM-DDTHH:MM:SS] [--paste FILE] [SCRIPT]
 //
-// Reads a UTF-8 key script (platform/KeyStroke.h) from SCRIPT, or from
+// With --paste, first pastes the UTF-8 text of FILE at the caret as Ctrl+V
+// does (one insertion; a line break LF or CR LF becomes CR LF). Reads a UTF-8 key script (platform/KeyStroke.h) from SCRIPT, or from
 // standard input, types it into the pad and prints the final pad text as
 // UTF-8 with each CR LF written as "\n". Exit 0 on success; 2 for a usage
 // error (bad option, unknown escape, invalid UTF-8, a character with no GBK
@@ -32,15 +33,43 @@ constexpr int kExitUsage = 2;
 constexpr int kExitIo = 1;
 
 const char kUsage[] =
-    "usage: numbrook-pad [--now YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n"
-    "Types the UTF-8 key script SCRIPT (or standard input) into the calculator's pad\n"
-    "and prints the pad's text. Keys: every character is typed, \"\\n\" is Enter,\n"
+    "usage: numbrook-pad [--now YYYY-MM-DDTHH:MM:SS] [--paste FILE] [SCRIPT]\n"
+    "Pastes the UTF-8 text of FILE (--paste, as Ctrl+V), then types the UTF-8 key\n"
+    "script SCRIPT (or standard input) into the calculator's pad and prints the\n"
+    "pad's text. Keys: every character is typed, \"\\n\" is Enter,\n"
     "\"\\r\" is ignored; escapes {Left} {Right} {Home} {End} {CtrlHome} {CtrlEnd}\n"
     "{Backspace} {Delete}; \"{{\" types \"{\".\n";
 
 int Usage(const std::string& message) {
   std::cerr << "numbrook-pad: " << message << "\n" << kUsage;
   return kExitUsage;
+}
+
+bool ReadFile(const char* path, std::string& out) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::cerr << "numbrook-pad: cannot read " << path << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  out.clear();
+  char buffer[65536];
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) out.append(buffer, file.gcount());
+  return true;
+}
+
+// The pad holds CR LF line breaks; a bare LF becomes one.
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t lf = text.find('\n', from);
+    if (lf == std::string::npos) lf = text.size();
+    out.append(text, from, lf - from);
+    if (lf < text.size() && (lf == 0 || text[lf - 1] != '\r')) out += '\r';
+    if (lf < text.size()) out += '\n';
+    from = lf + 1;
+  }
+  return out;
 }
 
 bool ParseNumber(const std::string& text, std::size_t pos, std::size_t length, int& value) {
@@ -72,6 +101,7 @@ bool ParseNow(const std::string& text, LocalTime& time) {
 int main(int argc, char** argv) {
   std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
   const char* scriptPath = nullptr;
+  const char* pastePath = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -92,19 +122,27 @@ int main(int argc, char** argv) {
       clock = std::move(fixed);
       continue;
     }
+    if (arg == "--paste") {
+      if (i + 1 >= argc) return Usage("--paste needs a file");
+      pastePath = argv[++i];
+      continue;
+    }
     if (arg.size() > 1 && arg[0] == '-') return Usage("unknown option " + arg);
     if (i != argc - 1) return Usage("the script file must be the last argument");
     scriptPath = argv[i];
   }
 
+  std::string pasted;
+  if (pastePath) {
+    std::string utf8;
+    if (!ReadFile(pastePath, utf8)) return kExitIo;
+    if (!Utf8ToGbk(WithCrLf(utf8), pasted))
+      return Usage(std::string("the text of ") + pastePath + " is not UTF-8 or has a character with no GBK form");
+  }
+
   std::string script;
   if (scriptPath) {
-    std::ifstream file(scriptPath, std::ios::binary);
-    if (!file) {
-      std::cerr << "numbrook-pad: cannot read " << scriptPath << ": " << std::strerror(errno) << "\n";
-      return kExitIo;
-    }
-    script.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!ReadFile(scriptPath, script)) return kExitIo;
   } else {
     std::ostringstream in;
     in << std::cin.rdbuf();
@@ -120,7 +158,7 @@ int main(int argc, char** argv) {
     std::cerr << kind << ": " << GbkToUtf8(message) << "\n";
   });
   session.Start();
-  session.Run(strokes);
+  if (!pastePath || session.Paste(pasted)) session.Run(strokes);
   session.Finish();
 
   std::cout << GbkToUtf8(session.PadLines());
