@@ -40,7 +40,8 @@ constexpr int kDesignClientWidth = 567, kDesignClientHeight = 400;
 // No system menu, minimize or maximize box: the skinned frame brings its own.
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
 // Word wrap (no ES_AUTOHSCROLL), Enter makes a line break, vertical scroll bar only.
-constexpr DWORD kPadStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+constexpr DWORD kPadStyle =
+    WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
 
 // The evaluator works in the 80-bit format; a DLL run from a dialog or a
 // hook may have lowered the precision, so every handler starts by setting it.
@@ -121,8 +122,8 @@ void CalcWindow::Impl::RegisterClasses(HINSTANCE instance) {
   form.lpfnWndProc = FormProc;
   form.hInstance = instance;
   form.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-  form.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  form.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
   form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   form.lpszClassName = kFormClass;
@@ -172,8 +173,8 @@ void CalcWindow::Impl::CreatePad(HINSTANCE instance) {
   panel = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, client.right,
                           client.bottom, form, nullptr, instance, this);
   if (!panel) throw std::runtime_error("CreateWindowExW(TPanel) failed");
-  edit = CreateWindowExW(0, L"EDIT", L"", kPadStyle, 0, 0, client.right, client.bottom, panel, nullptr, instance,
-                         nullptr);
+  edit =
+      CreateWindowExW(0, L"EDIT", L"", kPadStyle, 0, 0, client.right, client.bottom, panel, nullptr, instance, nullptr);
   if (!edit) throw std::runtime_error("CreateWindowExW(EDIT) failed");
   SetWindowLongPtrW(edit, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   padProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(PadProc)));
@@ -186,10 +187,9 @@ void CalcWindow::Impl::Wire() {
   pad_ = std::make_unique<WinPad>(edit);
   timer_ = std::make_unique<WinTimer>(form, kTimer1, kTimer1Interval);
   const CalcServices& s = options_.services;
-  calc = std::make_unique<TCalcForm>(CalcHost{
-      *window_, *pad_, *timer_, s.registry ? *s.registry : registry_, UsedDialogs(),
-      s.clock ? *s.clock : clock_, UsedTaskbar(), s.locale ? *s.locale : locale_,
-      s.version ? *s.version : version_});
+  calc = std::make_unique<TCalcForm>(CalcHost{*window_, *pad_, *timer_, s.registry ? *s.registry : registry_,
+                                              UsedDialogs(), s.clock ? *s.clock : clock_, UsedTaskbar(),
+                                              s.locale ? *s.locale : locale_, s.version ? *s.version : version_});
   if (!options_.padFolder.empty()) {
     kept_ = std::make_unique<KeptWork>(form, edit, s.registry ? *s.registry : registry_, options_.padFolder,
                                        s.clock ? *s.clock : clock_, UsedDialogs());
@@ -254,32 +254,17 @@ LRESULT CALLBACK CalcWindow::Impl::FormProc(HWND window, UINT message, WPARAM wP
   Impl* self = Attach(window, message, lParam);
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
-    case WM_SIZE:
-      self->OnSize(self->panel, lParam);
-      return 0;
-    case WM_SETFOCUS:
-      self->OnFormSetFocus();
-      return 0;
-    case WM_TIMER:
-      self->OnTimer(wParam);
-      return 0;
-    case WM_CLOSE:
-      self->OnClose();
-      return 0;
-    case WM_DESTROY:
-      self->OnDestroy();
-      return 0;
-    case WM_QUERYENDSESSION:
-      self->SaveKeptWork();
-      return TRUE;
+    case WM_SIZE: self->OnSize(self->panel, lParam); return 0;
+    case WM_SETFOCUS: self->OnFormSetFocus(); return 0;
+    case WM_TIMER: self->OnTimer(wParam); return 0;
+    case WM_CLOSE: self->OnClose(); return 0;
+    case WM_DESTROY: self->OnDestroy(); return 0;
+    case WM_QUERYENDSESSION: self->SaveKeptWork(); return TRUE;
     case WM_ENDSESSION:
       if (wParam) self->SaveKeptWork();
       return 0;
-    case kBringToFrontMessage:
-      self->OnBringToFront();
-      return 0;
-    default:
-      return DefWindowProcW(window, message, wParam, lParam);
+    case kBringToFrontMessage: self->OnBringToFront(); return 0;
+    default: return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 
@@ -331,9 +316,7 @@ LRESULT CALLBACK CalcWindow::Impl::PanelProc(HWND window, UINT message, WPARAM w
   Impl* self = Attach(window, message, lParam);
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
-    case WM_SIZE:
-      self->OnSize(self->edit, lParam);
-      return 0;
+    case WM_SIZE: self->OnSize(self->edit, lParam); return 0;
     // A change of the pad's text only restarts the kept pad's save timer.
     case WM_COMMAND:
       if (HIWORD(wParam) == EN_CHANGE && self->kept_ && reinterpret_cast<HWND>(lParam) == self->edit)
@@ -346,8 +329,7 @@ LRESULT CALLBACK CalcWindow::Impl::PanelProc(HWND window, UINT message, WPARAM w
       if (self->pad_ && reinterpret_cast<HWND>(lParam) == self->edit)
         return reinterpret_cast<LRESULT>(self->pad_->ColorControl(reinterpret_cast<HDC>(wParam)));
       return DefWindowProcW(window, message, wParam, lParam);
-    default:
-      return DefWindowProcW(window, message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 
@@ -358,18 +340,12 @@ LRESULT CALLBACK CalcWindow::Impl::PadProc(HWND window, UINT message, WPARAM wPa
   // Until the calculator exists (creation in progress) the control works alone.
   if (!self->calc) return self->CallPad(message, wParam, lParam);
   switch (message) {
-    case WM_KEYDOWN:
-      return self->OnPadKeyDown(message, wParam, lParam);
-    case WM_CHAR:
-      return self->OnPadChar(message, wParam, lParam);
-    case WM_KEYUP:
-      return self->OnPadKeyUp(message, wParam, lParam);
-    case WM_MOUSEMOVE:
-      return self->OnPadMouseMove(message, wParam, lParam);
-    case WM_SETCURSOR:
-      return self->OnPadSetCursor(message, wParam, lParam);
-    default:
-      return self->CallPad(message, wParam, lParam);
+    case WM_KEYDOWN: return self->OnPadKeyDown(message, wParam, lParam);
+    case WM_CHAR: return self->OnPadChar(message, wParam, lParam);
+    case WM_KEYUP: return self->OnPadKeyUp(message, wParam, lParam);
+    case WM_MOUSEMOVE: return self->OnPadMouseMove(message, wParam, lParam);
+    case WM_SETCURSOR: return self->OnPadSetCursor(message, wParam, lParam);
+    default: return self->CallPad(message, wParam, lParam);
   }
 }
 

@@ -79,9 +79,9 @@ void RegisterRestart() {
   using Register = HRESULT(WINAPI*)(PCWSTR, DWORD);
   // Not on every system this program runs on: looked up, not linked.
   HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-  auto registerRestart = kernel ? reinterpret_cast<Register>(
-                                      reinterpret_cast<void*>(GetProcAddress(kernel, "RegisterApplicationRestart")))
-                                : nullptr;
+  auto registerRestart =
+      kernel ? reinterpret_cast<Register>(reinterpret_cast<void*>(GetProcAddress(kernel, "RegisterApplicationRestart")))
+             : nullptr;
   constexpr DWORD kNotAfterCrashOrHang = 1 | 2;  // RESTART_NO_CRASH | RESTART_NO_HANG
   if (registerRestart) registerRestart(nullptr, kNotAfterCrashOrHang);
 }

@@ -96,8 +96,8 @@ const std::vector<std::uint8_t>& Block() {
     char exe[4096] = {};
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string dir = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string();
-    dir = dir.substr(0, dir.find_last_of('/'));        // <build>/bench
-    dir = dir.substr(0, dir.find_last_of('/') + 1);    // <build>/
+    dir = dir.substr(0, dir.find_last_of('/'));      // <build>/bench
+    dir = dir.substr(0, dir.find_last_of('/') + 1);  // <build>/
     std::vector<std::uint8_t> b = ReadAll(dir + "skins/numbrook.block");
     if (!b.empty()) {
       gSource = dir + "skins/numbrook.block";
@@ -179,8 +179,8 @@ double InterleavedRatio() {
     bestInflate = std::min(bestInflate, std::chrono::duration<double>(t1 - t0).count());
     bestLoad = std::min(bestLoad, std::chrono::duration<double>(t2 - t1).count());
   }
-  std::printf("interleaved, fastest of 200 batches of 10: zlib inflate %.1f us, skin load %.1f us\n",
-              bestInflate * 1e5, bestLoad * 1e5);
+  std::printf("interleaved, fastest of 200 batches of 10: zlib inflate %.1f us, skin load %.1f us\n", bestInflate * 1e5,
+              bestLoad * 1e5);
   return bestLoad / bestInflate;
 }
 
@@ -210,10 +210,11 @@ int main(int argc, char** argv) {
   const char* load = "BM_SkinLoad";
   if (reporter.Time.count(base) && reporter.Time.count(load)) {
     const double interleaved = InterleavedRatio();
-    std::printf("skin load / zlib inflate: time %.2fx (benchmarks, CPU time %.2fx), peak heap %.2fx "
-                "(%.0f / %.0f bytes); target at most 3x\n",
-                interleaved, reporter.Time[load] / reporter.Time[base], reporter.Peak[load] / reporter.Peak[base],
-                reporter.Peak[load], reporter.Peak[base]);
+    std::printf(
+        "skin load / zlib inflate: time %.2fx (benchmarks, CPU time %.2fx), peak heap %.2fx "
+        "(%.0f / %.0f bytes); target at most 3x\n",
+        interleaved, reporter.Time[load] / reporter.Time[base], reporter.Peak[load] / reporter.Peak[base],
+        reporter.Peak[load], reporter.Peak[base]);
   }
   benchmark::Shutdown();
   return 0;

@@ -10,9 +10,7 @@ TCalcForm::TCalcForm(CalcHost host) : host_(host) {}
 
 TCalcForm::~TCalcForm() = default;
 
-void TCalcForm::FormCreate() {
-  host_.window.SetCaption(host_.window.Caption() + host_.version.GetVersionText());
-}
+void TCalcForm::FormCreate() { host_.window.SetCaption(host_.window.Caption() + host_.version.GetVersionText()); }
 
 void TCalcForm::Memo1KeyUp(int key) {
   if (host_.memo1.Empty()) return;

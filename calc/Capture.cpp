@@ -15,10 +15,17 @@ namespace {
 
 bool IsDelimiter(unsigned char c) {
   switch (c) {
-    case '+': case '-': case '*': case '/': case '^': case '!': case '%': case '(': case ')': case '\r':
-      return true;
-    default:
-      return false;
+    case '+':
+    case '-':
+    case '*':
+    case '/':
+    case '^':
+    case '!':
+    case '%':
+    case '(':
+    case ')':
+    case '\r': return true;
+    default: return false;
   }
 }
 

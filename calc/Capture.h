@@ -12,8 +12,8 @@ namespace numbrook {
 // fills `rejected` with the dropped parts; command mode leaves at most the
 // last non-blank token. Never reads outside `text`: an empty text yields no
 // token in command mode and throws CalcError in expression mode.
-void CaptureTokens(TokenList& list, const std::string& text, std::size_t caret,
-                   std::string& rejected, bool commandMode);
+void CaptureTokens(TokenList& list, const std::string& text, std::size_t caret, std::string& rejected,
+                   bool commandMode);
 
 // Expression mode into classified tokens: the numbers come with their values,
 // and with their texts as captured if `keepNumberTexts`.

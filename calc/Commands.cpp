@@ -113,8 +113,8 @@ std::string TCalcForm::WeekDayName(int dayOfWeek) const {
 
 void TCalcForm::WriteDateTimeLines(const std::string& word) {
   const LocalTime now = host_.clock.Now();
-  const std::string date = std::to_string(now.year) + texts::kYearUnit + std::to_string(now.month) +
-                           texts::kMonthUnit + std::to_string(now.day) + texts::kDayUnit;
+  const std::string date = std::to_string(now.year) + texts::kYearUnit + std::to_string(now.month) + texts::kMonthUnit +
+                           std::to_string(now.day) + texts::kDayUnit;
   if (word == "DATETIME" || word == "NOW") {
     // The time is read again: across midnight the two halves may disagree.
     const std::string value =
@@ -144,8 +144,8 @@ std::string TCalcForm::TimeText(const LocalTime& now) const {
     hour %= 12;
     if (hour == 0) hour = 12;
   }
-  std::string text = (format.leadingZero ? TwoDigits(hour) : std::to_string(hour)) + separator +
-                     TwoDigits(now.minute) + separator + TwoDigits(now.second);
+  std::string text = (format.leadingZero ? TwoDigits(hour) : std::to_string(hour)) + separator + TwoDigits(now.minute) +
+                     separator + TwoDigits(now.second);
   if (format.twelveHour) {
     std::string mark = now.hour < 12 ? format.am : format.pm;
     if (mark.empty()) mark = now.hour < 12 ? "am" : "pm";

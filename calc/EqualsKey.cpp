@@ -13,8 +13,7 @@ namespace numbrook {
 void TCalcForm::AppendLine(const std::string& line) {
   Pad& pad = host_.memo1;
   const std::string text = pad.Text();
-  const bool lastLineEmpty =
-      text.empty() || (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0);
+  const bool lastLineEmpty = text.empty() || (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0);
   // Either way the line lands at the very end and the caret with it; an
   // empty last line is filled rather than followed by another one.
   pad.SetCaretPos(text.size());
@@ -50,8 +49,7 @@ void TCalcForm::EqualsOutputStep(int key) {
   pad.InsertAtCaret(FResultText);
   const std::string rejected = Trim(FRejectedText);
   if (!rejected.empty()) {
-    AppendLine(std::string(texts::kRejectedOpen) + rejected + texts::kRejectedClose +
-               texts::kRejectedSuffix);
+    AppendLine(std::string(texts::kRejectedOpen) + rejected + texts::kRejectedClose + texts::kRejectedSuffix);
     FRejectedText.clear();
   }
   AppendLine("");

@@ -26,9 +26,7 @@ namespace {
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
-bool IsBinary(TokenKind k) {
-  return k == kPower || k == kRemainder || k == kProductQuotient || k == kSumDifference;
-}
+bool IsBinary(TokenKind k) { return k == kPower || k == kRemainder || k == kProductQuotient || k == kSumDifference; }
 
 [[noreturn]] void Fail(const char* why) { throw CalcError(why); }
 
@@ -38,7 +36,6 @@ long double Checked(long double v) {
   if (!extmath::IsFinite(v)) Fail("overflow or invalid operation");
   return v;
 }
-
 
 std::int64_t TruncToInt64(long double x) {
   const long double t = extmath::Trunc(x);
@@ -111,8 +108,7 @@ long double ApplyBinary(TokenKind kind, char op, long double left, long double r
       if (op == '*') return Checked(left * right);
       if (right == 0) Fail("division by zero");
       return Checked(left / right);
-    default:
-      return Checked(op == '+' ? left + right : left - right);
+    default: return Checked(op == '+' ? left + right : left - right);
   }
 }
 
@@ -145,8 +141,7 @@ long double ApplyFunction(TokenKind kind, long double x) {
     case kCommonLog:
       if (x <= 0) Fail("logarithm of a number not above zero");
       return kind == kNaturalLog ? extmath::Ln(x) : kind == kBinaryLog ? extmath::Log2(x) : extmath::Log10(x);
-    default:
-      Fail("not a function");
+    default: Fail("not a function");
   }
 }
 

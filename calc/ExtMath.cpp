@@ -160,7 +160,7 @@ DD CosKernel(DD r) {
 // Payne-Hanek: multiply the 64-bit significand by enough bits of 2/pi that
 // no cancellation can reach the bits that are kept.
 DD ReduceHalfPi(long double x, int& quadrant) {
-  const Parts p = Decompose(x);  // |x| = m * 2^e, -64 <= e <= -1
+  const Parts p = Decompose(x);    // |x| = m * 2^e, -64 <= e <= -1
   std::uint32_t product[14] = {};  // m * kTwoOverPi, little-endian words
   const std::uint32_t m[2] = {static_cast<std::uint32_t>(p.mantissa), static_cast<std::uint32_t>(p.mantissa >> 32)};
   for (int i = 0; i < 2; ++i) {
@@ -223,7 +223,10 @@ DD ArcTanUnit(DD t) {
     const long double q = numerator.hi / denominator.hi;
     const DD qd = TwoProd(q, denominator.hi);
     u = QuickTwoSum(q, ((numerator.hi - qd.hi) - qd.lo + numerator.lo - q * denominator.lo) / denominator.hi);
-    base = j == 1 ? kArcTanQuarter : j == 2 ? kArcTanHalf : j == 3 ? kArcTanThreeQuarters : DD{kPiOver2.hi / 2, kPiOver2.lo / 2};
+    base = j == 1   ? kArcTanQuarter
+           : j == 2 ? kArcTanHalf
+           : j == 3 ? kArcTanThreeQuarters
+                    : DD{kPiOver2.hi / 2, kPiOver2.lo / 2};
   }
   // |u| <= 1/8: atan u = u - u^3/3 + u^5/5 - ...
   const long double z = u.hi * u.hi;

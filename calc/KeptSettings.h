@@ -9,8 +9,8 @@
 namespace numbrook {
 
 struct KeptSettings {
-  bool keepPad = true;      // "KeepPad", 0 or 1
-  bool stayOnTop = false;   // "StayOnTop", 0 or 1
+  bool keepPad = true;        // "KeepPad", 0 or 1
+  bool stayOnTop = false;     // "StayOnTop", 0 or 1
   std::int32_t caretPos = 0;  // "CaretPos"
   std::int32_t topLine = 0;   // "TopLine"
 };

@@ -5,11 +5,10 @@
 namespace numbrook {
 
 const std::array<const char*, 37> Keywords = {
-    "+",   "-",     "*",      "/",       "^",       "!",      "SQR",       "SQRT",      "%",
-    "ABS", "INT",   "TRUNC",  "FRAC",    "ARCTAN",  "COS",    "LN",        "PI",        "SIN",
-    "TAN", "ROUND", "LOG2",   "LOG10",   "SETFONT", "BKCOLOR", "ARCSIN",   "ARCCOS",    "BACKCOLOR",
-    "CLEAR", "CLOSE", "QUIT", "EXIT",    "(",       ")",      "FULLSCREEN", "FULLSCR",  "REVERT",
-    "REV"};
+    "+",    "-",     "*",       "/",          "^",       "!",      "SQR",       "SQRT",  "%",     "ABS",
+    "INT",  "TRUNC", "FRAC",    "ARCTAN",     "COS",     "LN",     "PI",        "SIN",   "TAN",   "ROUND",
+    "LOG2", "LOG10", "SETFONT", "BKCOLOR",    "ARCSIN",  "ARCCOS", "BACKCOLOR", "CLEAR", "CLOSE", "QUIT",
+    "EXIT", "(",     ")",       "FULLSCREEN", "FULLSCR", "REVERT", "REV"};
 
 int FindKeyword(const char* text, std::size_t size, bool upperCase) {
   constexpr std::size_t kLongest = 10;  // FULLSCREEN

@@ -270,8 +270,8 @@ class BigUint {
       }
       limbs_.assign(n, 0u);
       for (std::size_t i = 0; i < n; ++i) {
-        limbs_[i] = (un[i] >> shift) |
-                    static_cast<std::uint32_t>(static_cast<std::uint64_t>(un[i + 1]) << (32 - shift));
+        limbs_[i] =
+            (un[i] >> shift) | static_cast<std::uint32_t>(static_cast<std::uint64_t>(un[i + 1]) << (32 - shift));
       }
     }
     Trim();

@@ -29,7 +29,8 @@ bool PadTextFromFile(const std::string& bytes, std::string& utf8);
 
 class PadKeeper {
  public:
-  PadKeeper(PadFolder& folder, const Clock& clock, Dialogs& dialogs) : folder_(folder), clock_(clock), dialogs_(dialogs) {}
+  PadKeeper(PadFolder& folder, const Clock& clock, Dialogs& dialogs)
+      : folder_(folder), clock_(clock), dialogs_(dialogs) {}
 
   bool Enabled() const { return enabled_; }
   // Off deletes pad.txt and pad.bak (unless `removeFiles` is false, as for

@@ -55,8 +55,7 @@ std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
     product = -product;
     divisor = -divisor;
   }
-  const std::int64_t result =
-      product >= 0 ? (product + divisor / 2) / divisor : (product - divisor / 2) / divisor;
+  const std::int64_t result = product >= 0 ? (product + divisor / 2) / divisor : (product - divisor / 2) / divisor;
   if (result > 2147483647 || result < -2147483647) return -1;
   return static_cast<std::int32_t>(result);
 }
@@ -98,8 +97,7 @@ FontStyles TextToFontStyle(const std::string& text) {
   for (const StyleField& field : kStyleFields) {
     const std::string name = field.name;
     // A slice running past the end is shorter than the name and never matches.
-    if (text.size() >= pos + name.size() && text.compare(pos, name.size(), name) == 0)
-      style |= field.style;
+    if (text.size() >= pos + name.size() && text.compare(pos, name.size(), name) == 0) style |= field.style;
     pos += name.size() + 1;
   }
   return style;

@@ -10,19 +10,22 @@ namespace numbrook {
 TokenKind KeywordKind(int keyword) {
   // In the order of Keywords.
   static constexpr std::array<TokenKind, 37> kKinds = {
-      kSumDifference, kSumDifference, kProductQuotient, kProductQuotient, kPower,     kFactorial,  kSquare,
-      kSquareRoot,    kRemainder,     kAbsolute,        kIntPart,         kIntPart,   kFraction,   kArcTanWord,
-      kCosine,        kNaturalLog,    kPiWord,          kSine,            kTangent,   kRounding,   kBinaryLog,
-      kCommonLog,     kSilentWord,    kSilentWord,      kArcSine,         kArcCosine, kSilentWord, kOtherToken,
-      kOtherToken,    kOtherToken,    kOtherToken,      kOpen,            kClose,     kSilentWord, kSilentWord,
-      kSilentWord,    kSilentWord};
+      kSumDifference, kSumDifference, kProductQuotient, kProductQuotient, kPower,      kFactorial,
+      kSquare,        kSquareRoot,    kRemainder,       kAbsolute,        kIntPart,    kIntPart,
+      kFraction,      kArcTanWord,    kCosine,          kNaturalLog,      kPiWord,     kSine,
+      kTangent,       kRounding,      kBinaryLog,       kCommonLog,       kSilentWord, kSilentWord,
+      kArcSine,       kArcCosine,     kSilentWord,      kOtherToken,      kOtherToken, kOtherToken,
+      kOtherToken,    kOpen,          kClose,           kSilentWord,      kSilentWord, kSilentWord,
+      kSilentWord};
   return kKinds[static_cast<std::size_t>(keyword)];
 }
 
 TokenKind OperatorKind(char op) {
   switch (op) {
-    case '+': case '-': return kSumDifference;
-    case '*': case '/': return kProductQuotient;
+    case '+':
+    case '-': return kSumDifference;
+    case '*':
+    case '/': return kProductQuotient;
     case '^': return kPower;
     case '!': return kFactorial;
     case '%': return kRemainder;

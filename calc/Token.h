@@ -39,8 +39,8 @@ enum TokenKind : std::uint8_t {
   kSumDifference,
   kOpen,
   kClose,
-  kNumber,       // `value` is what the text reads as
-  kSilentWord,   // a command word that stays in the pad after it ran
+  kNumber,      // `value` is what the text reads as
+  kSilentWord,  // a command word that stays in the pad after it ran
 };
 constexpr int kPassCount = 21;
 

@@ -75,22 +75,15 @@ void WinFormWindow::SetBorderStyle(BorderStyle style) {
   styles = style == BorderStyle::None ? (styles & ~kFrameStyles) : (styles | kFrameStyles);
   SetWindowLongPtrW(form_, GWL_STYLE, styles);
   // Cached frame metrics are recomputed only on SWP_FRAMECHANGED.
-  SetWindowPos(form_, nullptr, 0, 0, 0, 0,
-               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(form_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WinFormWindow::SetWindowState(WindowState state) {
   MakeHeldMove();
   switch (state) {
-    case WindowState::Normal:
-      ShowWindow(form_, SW_RESTORE);
-      break;
-    case WindowState::Minimized:
-      ShowWindow(form_, SW_MINIMIZE);
-      break;
-    case WindowState::Maximized:
-      ShowWindow(form_, SW_MAXIMIZE);
-      break;
+    case WindowState::Normal: ShowWindow(form_, SW_RESTORE); break;
+    case WindowState::Minimized: ShowWindow(form_, SW_MINIMIZE); break;
+    case WindowState::Maximized: ShowWindow(form_, SW_MAXIMIZE); break;
   }
 }
 

@@ -28,8 +28,8 @@ bool CodePointToGbk(char32_t codePoint, std::string& out) {
   BOOL usedDefault = FALSE;
   // No best-fit mapping: a character the code page lacks must fail, not turn
   // into a look-alike.
-  const int length = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide, units, buffer,
-                                         sizeof buffer, nullptr, &usedDefault);
+  const int length = WideCharToMultiByte(kGbkCodePage, WC_NO_BEST_FIT_CHARS, wide, units, buffer, sizeof buffer,
+                                         nullptr, &usedDefault);
   if (length <= 0 || usedDefault) return false;
   out.append(buffer, length);
   return true;
@@ -47,8 +47,8 @@ std::string GbkToUtf8(const std::string& gbk) {
     }
     const std::size_t length = GbkUnitLength(gbk, pos);
     wchar_t wide[4];
-    const int count = MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, gbk.data() + pos,
-                                          static_cast<int>(length), wide, 4);
+    const int count =
+        MultiByteToWideChar(kGbkCodePage, MB_ERR_INVALID_CHARS, gbk.data() + pos, static_cast<int>(length), wide, 4);
     if (count != 1 || !AppendUtf8(wide[0], out)) out += kReplacement;
     pos += length;
   }

@@ -50,8 +50,8 @@ bool ParseInteger(const std::wstring& text, std::int32_t& value) {
 }  // namespace
 
 bool WinIniRegistry::KeyExists(const std::string&) {
-  const auto sections =
-      ProfileList([&](wchar_t* buffer, DWORD size) { return GetPrivateProfileSectionNamesW(buffer, size, file_.c_str()); });
+  const auto sections = ProfileList(
+      [&](wchar_t* buffer, DWORD size) { return GetPrivateProfileSectionNamesW(buffer, size, file_.c_str()); });
   return ListHas(sections, kSection);
 }
 

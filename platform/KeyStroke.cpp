@@ -11,9 +11,8 @@ struct Escape {
 };
 
 constexpr Escape kEscapes[] = {
-    {"Left", Key::Left},         {"Right", Key::Right},         {"Home", Key::Home},
-    {"End", Key::End},           {"CtrlHome", Key::CtrlHome},   {"CtrlEnd", Key::CtrlEnd},
-    {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
+    {"Left", Key::Left},         {"Right", Key::Right},     {"Home", Key::Home},           {"End", Key::End},
+    {"CtrlHome", Key::CtrlHome}, {"CtrlEnd", Key::CtrlEnd}, {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
 };
 
 std::string Describe(char32_t cp) {
@@ -87,8 +86,7 @@ bool ParseKeyScript(const std::string& utf8, std::vector<KeyStroke>& strokes, st
       const std::size_t close = script.find(U'}', i + 1);
       std::string name;
       const std::size_t stop = close == std::u32string::npos ? script.size() : close;
-      for (std::size_t k = i + 1; k < stop && script[k] != U'\n' && name.size() < 40; ++k)
-        AppendUtf8(script[k], name);
+      for (std::size_t k = i + 1; k < stop && script[k] != U'\n' && name.size() < 40; ++k) AppendUtf8(script[k], name);
       const Escape* found = nullptr;
       if (close != std::u32string::npos) {
         for (const Escape& escape : kEscapes)

@@ -20,8 +20,8 @@ namespace numbrook {
 enum class Key { Char, Enter, Left, Right, Home, End, CtrlHome, CtrlEnd, Backspace, Delete };
 
 namespace vk {
-constexpr int kBack = 0x08, kReturn = 0x0D, kEnd = 0x23, kHome = 0x24, kLeft = 0x25, kRight = 0x27,
-              kDelete = 0x2E, kOemPlus = 0xBB;
+constexpr int kBack = 0x08, kReturn = 0x0D, kEnd = 0x23, kHome = 0x24, kLeft = 0x25, kRight = 0x27, kDelete = 0x2E,
+              kOemPlus = 0xBB;
 // What a character typed through an input method or injected as Unicode
 // arrives with; never Enter's or the "=" key's code.
 constexpr int kPacket = 0xE7;

@@ -21,10 +21,22 @@ class MemoryWindow : public FormWindow {
   int Left() const override { return left; }
   int Height() const override { return height; }
   int Width() const override { return width; }
-  void SetTop(int value) override { top = value; moves.push_back("Top"); }
-  void SetLeft(int value) override { left = value; moves.push_back("Left"); }
-  void SetHeight(int value) override { height = value; moves.push_back("Height"); }
-  void SetWidth(int value) override { width = value; moves.push_back("Width"); }
+  void SetTop(int value) override {
+    top = value;
+    moves.push_back("Top");
+  }
+  void SetLeft(int value) override {
+    left = value;
+    moves.push_back("Left");
+  }
+  void SetHeight(int value) override {
+    height = value;
+    moves.push_back("Height");
+  }
+  void SetWidth(int value) override {
+    width = value;
+    moves.push_back("Width");
+  }
   BorderStyle GetBorderStyle() const override { return borderStyle; }
   void SetBorderStyle(BorderStyle style) override { borderStyle = style; }
   void SetWindowState(WindowState state) override { windowState = state; }
@@ -82,8 +94,14 @@ class FixedLocale : public Locale {
 
 class MemoryTaskbar : public Taskbar {
  public:
-  void Hide() override { visible = false; calls.push_back("hide"); }
-  void Show() override { visible = true; calls.push_back("show"); }
+  void Hide() override {
+    visible = false;
+    calls.push_back("hide");
+  }
+  void Show() override {
+    visible = true;
+    calls.push_back("show");
+  }
   bool visible = true;
   std::vector<std::string> calls;
 };

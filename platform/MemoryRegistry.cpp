@@ -29,16 +29,14 @@ void MemoryRegistry::CloseKey() { open_ = nullptr; }
 std::int32_t MemoryRegistry::ReadInteger(const std::string& name) {
   if (!open_ || !open_->count(name)) throw RegistryError(Quoted("Failed to get data for '%s'", name));
   const Value& value = open_->at(name);
-  if (!std::holds_alternative<std::int32_t>(value))
-    throw RegistryError(Quoted("Invalid data type for '%s'", name));
+  if (!std::holds_alternative<std::int32_t>(value)) throw RegistryError(Quoted("Invalid data type for '%s'", name));
   return std::get<std::int32_t>(value);
 }
 
 std::string MemoryRegistry::ReadString(const std::string& name) {
   if (!open_ || !open_->count(name)) return {};
   const Value& value = open_->at(name);
-  if (!std::holds_alternative<std::string>(value))
-    throw RegistryError(Quoted("Invalid data type for '%s'", name));
+  if (!std::holds_alternative<std::string>(value)) throw RegistryError(Quoted("Invalid data type for '%s'", name));
   const std::string& text = std::get<std::string>(value);
   return text.substr(0, text.find('\0'));
 }

@@ -17,8 +17,7 @@ constexpr const char* kBadType = kRegistryBadType;
 
 bool WinRegistry::KeyExists(const std::string& key) {
   HKEY handle = nullptr;
-  if (RegOpenKeyExW(root_, GbkToWide(key).c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
-    return false;
+  if (RegOpenKeyExW(root_, GbkToWide(key).c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS) return false;
   UniqueKey probe(handle);
   return true;
 }
@@ -29,8 +28,8 @@ bool WinRegistry::OpenKey(const std::string& key, bool canCreate) {
   HKEY handle = nullptr;
   LONG result;
   if (canCreate) {
-    result = RegCreateKeyExW(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                             nullptr, &handle, nullptr);
+    result = RegCreateKeyExW(root_, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &handle,
+                             nullptr);
   } else {
     result = RegOpenKeyExW(root_, path.c_str(), 0, KEY_ALL_ACCESS, &handle);
   }
@@ -84,8 +83,8 @@ std::string WinRegistry::ReadString(const std::string& name) {
 
 void WinRegistry::WriteInteger(const std::string& name, std::int32_t value) {
   const DWORD data = static_cast<DWORD>(value);
-  if (!open_ || RegSetValueExW(open_.Get(), GbkToWide(name).c_str(), 0, REG_DWORD,
-                               reinterpret_cast<const BYTE*>(&data), sizeof data) != ERROR_SUCCESS)
+  if (!open_ || RegSetValueExW(open_.Get(), GbkToWide(name).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
+                               sizeof data) != ERROR_SUCCESS)
     Fail(kSetFailed, name);
 }
 

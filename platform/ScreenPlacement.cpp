@@ -11,7 +11,9 @@ struct Span {
   std::int64_t low, high;
 };
 
-std::int64_t Overlap(Span a, Span b) { return std::max<std::int64_t>(0, std::min(a.high, b.high) - std::max(a.low, b.low)); }
+std::int64_t Overlap(Span a, Span b) {
+  return std::max<std::int64_t>(0, std::min(a.high, b.high) - std::max(a.low, b.low));
+}
 
 // How far apart two spans are; 0 when they touch or overlap.
 std::int64_t Gap(Span a, Span b) { return std::max<std::int64_t>({0, b.low - a.high, a.low - b.high}); }
@@ -48,10 +50,10 @@ PlaceRect KeepCaptionReachable(const PlaceRect& bounds, const std::vector<PlaceR
   PlaceRect placed;
   placed.width = static_cast<int>(std::min<std::int64_t>(width, std::max(area.width, 0)));
   placed.height = static_cast<int>(std::min<std::int64_t>(height, std::max(area.height, 0)));
-  placed.left = static_cast<int>(std::clamp<std::int64_t>(bounds.left, area.left,
-                                                          std::int64_t{area.left} + area.width - placed.width));
-  placed.top = static_cast<int>(std::clamp<std::int64_t>(bounds.top, area.top,
-                                                         std::int64_t{area.top} + area.height - placed.height));
+  placed.left = static_cast<int>(
+      std::clamp<std::int64_t>(bounds.left, area.left, std::int64_t{area.left} + area.width - placed.width));
+  placed.top = static_cast<int>(
+      std::clamp<std::int64_t>(bounds.top, area.top, std::int64_t{area.top} + area.height - placed.height));
   return placed;
 }
 

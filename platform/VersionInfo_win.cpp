@@ -35,8 +35,7 @@ std::string GetVersionText(const std::wstring& path) {
   if (!GetFileVersionInfoW(path.c_str(), 0, size, data.data())) return {};
   void* value = nullptr;
   UINT length = 0;
-  if (!VerQueryValueW(data.data(), L"\\StringFileInfo\\080403A8\\FileVersion", &value, &length) || !value)
-    return {};
+  if (!VerQueryValueW(data.data(), L"\\StringFileInfo\\080403A8\\FileVersion", &value, &length) || !value) return {};
   // The length counts characters, with or without the terminator: stop at it.
   const wchar_t* text = static_cast<const wchar_t*>(value);
   std::size_t units = 0;

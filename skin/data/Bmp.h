@@ -24,8 +24,8 @@
 namespace numbrook {
 
 class EInvalidGraphic : public std::runtime_error {
-public:
-    EInvalidGraphic() : std::runtime_error("Bitmap image is not valid") {}
+ public:
+  EInvalidGraphic() : std::runtime_error("Bitmap image is not valid") {}
 };
 
 // Limits that keep a hostile header from asking for absurd memory.
@@ -33,62 +33,62 @@ constexpr int kMaxBmpDimension = 32767;
 constexpr std::int64_t kMaxBmpPixels = std::int64_t(1) << 24;  // 16 Mi pixels
 
 struct TRGBQuad {
-    std::uint8_t Blue = 0, Green = 0, Red = 0, Reserved = 0;
+  std::uint8_t Blue = 0, Green = 0, Red = 0, Reserved = 0;
 };
 
 class TBitmap {
-public:
-    TBitmap() = default;
+ public:
+  TBitmap() = default;
 
-    bool Empty() const { return FWidth == 0 || FHeight == 0; }
-    int Width() const { return FWidth; }
-    int Height() const { return FHeight; }
-    int BitsPerPixel() const { return FBpp; }
-    const std::vector<TRGBQuad>& Palette() const { return FPalette; }
-    // Raw rows as stored in a BMP file (RowBytes() apart, padded to 4 bytes),
-    // but ordered top to bottom.
-    const std::vector<std::uint8_t>& Pixels() const { return FPixels; }
-    int RowBytes() const { return RowBytesFor(FWidth, FBpp); }
-    static int RowBytesFor(int width, int bpp) { return static_cast<int>((std::int64_t(width) * bpp + 31) / 32 * 4); }
+  bool Empty() const { return FWidth == 0 || FHeight == 0; }
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  int BitsPerPixel() const { return FBpp; }
+  const std::vector<TRGBQuad>& Palette() const { return FPalette; }
+  // Raw rows as stored in a BMP file (RowBytes() apart, padded to 4 bytes),
+  // but ordered top to bottom.
+  const std::vector<std::uint8_t>& Pixels() const { return FPixels; }
+  int RowBytes() const { return RowBytesFor(FWidth, FBpp); }
+  static int RowBytesFor(int width, int bpp) { return static_cast<int>((std::int64_t(width) * bpp + 31) / 32 * 4); }
 
-    // Colour of pixel (x, y), (0, 0) top-left, as 0x00RRGGBB.
-    std::uint32_t PixelRGB(int x, int y) const;
-    // The whole picture as 24-bit pixels (empty buffer for an empty bitmap).
-    PixelBuffer ToPixelBuffer() const;
-    // A 24-bit bitmap holding the buffer's pixels.
-    static TBitmap FromPixelBuffer(const PixelBuffer& buffer);
-    // A bitmap from raw parts (rows top to bottom, RowBytesFor apart); throws
-    // EInvalidGraphic when the parts do not fit together.
-    static TBitmap FromParts(int width, int height, int bpp, std::vector<TRGBQuad> palette,
-                             std::vector<std::uint8_t> pixels);
+  // Colour of pixel (x, y), (0, 0) top-left, as 0x00RRGGBB.
+  std::uint32_t PixelRGB(int x, int y) const;
+  // The whole picture as 24-bit pixels (empty buffer for an empty bitmap).
+  PixelBuffer ToPixelBuffer() const;
+  // A 24-bit bitmap holding the buffer's pixels.
+  static TBitmap FromPixelBuffer(const PixelBuffer& buffer);
+  // A bitmap from raw parts (rows top to bottom, RowBytesFor apart); throws
+  // EInvalidGraphic when the parts do not fit together.
+  static TBitmap FromParts(int width, int height, int bpp, std::vector<TRGBQuad> palette,
+                           std::vector<std::uint8_t> pixels);
 
-    // Channel masks (red, green, blue, alpha) of a 16- or 32-bit picture;
-    // all zero for the plain layouts (5-5-5, or blue, green, red, unused).
-    const std::array<std::uint32_t, 4>& Masks() const { return FMasks; }
-    void SetMasks(const std::array<std::uint32_t, 4>& masks) { FMasks = masks; }
+  // Channel masks (red, green, blue, alpha) of a 16- or 32-bit picture;
+  // all zero for the plain layouts (5-5-5, or blue, green, red, unused).
+  const std::array<std::uint32_t, 4>& Masks() const { return FMasks; }
+  void SetMasks(const std::array<std::uint32_t, 4>& masks) { FMasks = masks; }
 
-    void Clear() { *this = TBitmap(); }
+  void Clear() { *this = TBitmap(); }
 
-    // Reads one BMP file that starts at the stream's position; its length is
-    // taken from bfSize and the stream is left at the byte after it.
-    void LoadFromStream(TStream& stream);
-    // Writes the picture as a complete BMP file. An empty bitmap writes nothing.
-    void SaveToStream(TStream& stream) const;
-    // A file is read whole; a bfSize that disagrees with the file length is
-    // tolerated as long as the pixel data is there.
-    void LoadFromFile(const std::string& path);
-    void SaveToFile(const std::string& path) const;
+  // Reads one BMP file that starts at the stream's position; its length is
+  // taken from bfSize and the stream is left at the byte after it.
+  void LoadFromStream(TStream& stream);
+  // Writes the picture as a complete BMP file. An empty bitmap writes nothing.
+  void SaveToStream(TStream& stream) const;
+  // A file is read whole; a bfSize that disagrees with the file length is
+  // tolerated as long as the pixel data is there.
+  void LoadFromFile(const std::string& path);
+  void SaveToFile(const std::string& path) const;
 
-    // Parses a BMP held in memory (len bytes, the file header included).
-    void LoadFromBytes(const std::uint8_t* data, std::size_t len);
+  // Parses a BMP held in memory (len bytes, the file header included).
+  void LoadFromBytes(const std::uint8_t* data, std::size_t len);
 
-private:
-    int FWidth = 0;
-    int FHeight = 0;
-    int FBpp = 0;
-    std::vector<TRGBQuad> FPalette;  // bpp <= 8
-    std::array<std::uint32_t, 4> FMasks{};
-    std::vector<std::uint8_t> FPixels;
+ private:
+  int FWidth = 0;
+  int FHeight = 0;
+  int FBpp = 0;
+  std::vector<TRGBQuad> FPalette;  // bpp <= 8
+  std::array<std::uint32_t, 4> FMasks{};
+  std::vector<std::uint8_t> FPixels;
 };
 
 }  // namespace numbrook

@@ -30,47 +30,47 @@ std::int32_t Random(std::int32_t range);
 long double RoundHalfEven(long double x);
 
 class TskEffectBmp {
-public:
-    TskEffectBmp() = default;
-    explicit TskEffectBmp(PixelBuffer pixels) : FPixels(std::move(pixels)) {}
-    explicit TskEffectBmp(const TBitmap& bitmap) : FPixels(bitmap.ToPixelBuffer()) {}
+ public:
+  TskEffectBmp() = default;
+  explicit TskEffectBmp(PixelBuffer pixels) : FPixels(std::move(pixels)) {}
+  explicit TskEffectBmp(const TBitmap& bitmap) : FPixels(bitmap.ToPixelBuffer()) {}
 
-    int Width() const { return FPixels.Width; }
-    int Height() const { return FPixels.Height; }
-    PixelBuffer& Pixels() { return FPixels; }
-    const PixelBuffer& Pixels() const { return FPixels; }
+  int Width() const { return FPixels.Width; }
+  int Height() const { return FPixels.Height; }
+  PixelBuffer& Pixels() { return FPixels; }
+  const PixelBuffer& Pixels() const { return FPixels; }
 
-    // Rows hold 3 * Width bytes (blue, green, red per pixel).
-    void GetRow(int row, std::uint8_t* buffer) const;
-    void SetRow(int row, const std::uint8_t* buffer);
-    std::uint8_t* RowAddress(int row) { return FPixels.Row(row); }
+  // Rows hold 3 * Width bytes (blue, green, red per pixel).
+  void GetRow(int row, std::uint8_t* buffer) const;
+  void SetRow(int row, const std::uint8_t* buffer);
+  std::uint8_t* RowAddress(int row) { return FPixels.Row(row); }
 
-    // Inactive effects, on the bitmap itself.
-    void Brightness(double k);
-    void Darkness(double k);
-    void GrayScale();
-    void Noise(std::int32_t amount);
-    void SplitBlur(int amount);
-    void Invert();
-    // The effect an "inactiveeffect" value selects, with its fixed amount.
-    void ApplyInactiveEffect(TskInactiveEffect effect);
+  // Inactive effects, on the bitmap itself.
+  void Brightness(double k);
+  void Darkness(double k);
+  void GrayScale();
+  void Noise(std::int32_t amount);
+  void SplitBlur(int amount);
+  void Invert();
+  // The effect an "inactiveeffect" value selects, with its fixed amount.
+  void ApplyInactiveEffect(TskInactiveEffect effect);
 
-    // Morph blends: this bitmap (the normal look, A) towards b (the active
-    // look) by k. Nothing changes when the sizes differ.
-    void MorphBlend(const TskEffectBmp& b, double k);
-    void MorphCentre(const TskEffectBmp& b, double k);
-    void MorphLeftGradient(const TskEffectBmp& b, double k);
-    void MorphRightGradient(const TskEffectBmp& b, double k);
-    void MorphLeftSlide(const TskEffectBmp& b, double k);
-    void MorphRightSlide(const TskEffectBmp& b, double k);
-    void MorphPush(const TskEffectBmp& b, double k);
-    void Morph(TskMorphKind kind, const TskEffectBmp& b, double k);
+  // Morph blends: this bitmap (the normal look, A) towards b (the active
+  // look) by k. Nothing changes when the sizes differ.
+  void MorphBlend(const TskEffectBmp& b, double k);
+  void MorphCentre(const TskEffectBmp& b, double k);
+  void MorphLeftGradient(const TskEffectBmp& b, double k);
+  void MorphRightGradient(const TskEffectBmp& b, double k);
+  void MorphLeftSlide(const TskEffectBmp& b, double k);
+  void MorphRightSlide(const TskEffectBmp& b, double k);
+  void MorphPush(const TskEffectBmp& b, double k);
+  void Morph(TskMorphKind kind, const TskEffectBmp& b, double k);
 
-private:
-    bool SameSize(const TskEffectBmp& b) const {
-        return !FPixels.Empty() && FPixels.Width == b.FPixels.Width && FPixels.Height == b.FPixels.Height;
-    }
-    PixelBuffer FPixels;
+ private:
+  bool SameSize(const TskEffectBmp& b) const {
+    return !FPixels.Empty() && FPixels.Width == b.FPixels.Width && FPixels.Height == b.FPixels.Height;
+  }
+  PixelBuffer FPixels;
 };
 
 }  // namespace numbrook

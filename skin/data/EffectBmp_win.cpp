@@ -5,52 +5,51 @@
 namespace numbrook {
 
 BITMAPINFOHEADER TopDown24Header(int width, int height) {
-    BITMAPINFOHEADER h{};
-    h.biSize = sizeof(BITMAPINFOHEADER);
-    h.biWidth = width;
-    h.biHeight = -height;  // top-down rows
-    h.biPlanes = 1;
-    h.biBitCount = 24;
-    h.biCompression = BI_RGB;
-    return h;
+  BITMAPINFOHEADER h{};
+  h.biSize = sizeof(BITMAPINFOHEADER);
+  h.biWidth = width;
+  h.biHeight = -height;  // top-down rows
+  h.biPlanes = 1;
+  h.biBitCount = 24;
+  h.biCompression = BI_RGB;
+  return h;
 }
 
 TDibSection::TDibSection(const PixelBuffer& pixels) {
-    if (pixels.Empty()) return;
-    BITMAPINFO info{};
-    info.bmiHeader = TopDown24Header(pixels.Width, pixels.Height);
-    void* bits = nullptr;
-    FBitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!FBitmap) return;
-    FBits = bits;
-    std::memcpy(FBits, pixels.Data.data(), pixels.Data.size());
+  if (pixels.Empty()) return;
+  BITMAPINFO info{};
+  info.bmiHeader = TopDown24Header(pixels.Width, pixels.Height);
+  void* bits = nullptr;
+  FBitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!FBitmap) return;
+  FBits = bits;
+  std::memcpy(FBits, pixels.Data.data(), pixels.Data.size());
 }
 
 PixelBuffer PixelsFromBitmap(HBITMAP bitmap) {
-    BITMAP bm{};
-    if (!bitmap || !GetObjectW(bitmap, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight == 0) return PixelBuffer();
-    int height = bm.bmHeight < 0 ? -bm.bmHeight : bm.bmHeight;
-    PixelBuffer out(bm.bmWidth, height);
-    BITMAPINFO info{};
-    info.bmiHeader = TopDown24Header(out.Width, out.Height);
-    // GetDIBits wants the bitmap not selected into any DC, and a screen DC
-    // for the conversion of device-dependent bitmaps.
-    ClientDC screen;
-    int lines = GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(out.Height), out.Data.data(), &info,
-                          DIB_RGB_COLORS);
-    if (lines != out.Height) return PixelBuffer();
-    return out;
+  BITMAP bm{};
+  if (!bitmap || !GetObjectW(bitmap, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight == 0) return PixelBuffer();
+  int height = bm.bmHeight < 0 ? -bm.bmHeight : bm.bmHeight;
+  PixelBuffer out(bm.bmWidth, height);
+  BITMAPINFO info{};
+  info.bmiHeader = TopDown24Header(out.Width, out.Height);
+  // GetDIBits wants the bitmap not selected into any DC, and a screen DC
+  // for the conversion of device-dependent bitmaps.
+  ClientDC screen;
+  int lines = GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(out.Height), out.Data.data(), &info, DIB_RGB_COLORS);
+  if (lines != out.Height) return PixelBuffer();
+  return out;
 }
 
 TskEffectBmp EffectBmpFromBitmap(HBITMAP bitmap) { return TskEffectBmp(PixelsFromBitmap(bitmap)); }
 
 void DrawAt(HDC dc, int x, int y, const PixelBuffer& pixels) {
-    TDibSection dib(pixels);
-    if (!dib) return;
-    UniqueMemoryDC mem(CreateCompatibleDC(dc));
-    // Declared after the DC: the bitmap is put back before the DC goes.
-    Selected selected(mem.Get(), dib.Handle());
-    BitBlt(dc, x, y, pixels.Width, pixels.Height, mem.Get(), 0, 0, SRCCOPY);
+  TDibSection dib(pixels);
+  if (!dib) return;
+  UniqueMemoryDC mem(CreateCompatibleDC(dc));
+  // Declared after the DC: the bitmap is put back before the DC goes.
+  Selected selected(mem.Get(), dib.Handle());
+  BitBlt(dc, x, y, pixels.Width, pixels.Height, mem.Get(), 0, 0, SRCCOPY);
 }
 
 }  // namespace numbrook

@@ -11,25 +11,25 @@ namespace numbrook {
 
 // Owns a top-down 24-bit DIB section; its bits have PixelBuffer's layout.
 class TDibSection {
-public:
-    TDibSection() = default;
-    // A DIB section of the buffer's size holding a copy of its pixels.
-    explicit TDibSection(const PixelBuffer& pixels);
-    TDibSection(TDibSection&& other) noexcept
-        : FBitmap(std::move(other.FBitmap)), FBits(std::exchange(other.FBits, nullptr)) {}
-    TDibSection& operator=(TDibSection&& other) noexcept {
-        FBitmap = std::move(other.FBitmap);
-        FBits = std::exchange(other.FBits, nullptr);
-        return *this;
-    }
+ public:
+  TDibSection() = default;
+  // A DIB section of the buffer's size holding a copy of its pixels.
+  explicit TDibSection(const PixelBuffer& pixels);
+  TDibSection(TDibSection&& other) noexcept
+      : FBitmap(std::move(other.FBitmap)), FBits(std::exchange(other.FBits, nullptr)) {}
+  TDibSection& operator=(TDibSection&& other) noexcept {
+    FBitmap = std::move(other.FBitmap);
+    FBits = std::exchange(other.FBits, nullptr);
+    return *this;
+  }
 
-    HBITMAP Handle() const { return FBitmap.Get(); }
-    void* Bits() const { return FBits; }
-    explicit operator bool() const { return static_cast<bool>(FBitmap); }
+  HBITMAP Handle() const { return FBitmap.Get(); }
+  void* Bits() const { return FBits; }
+  explicit operator bool() const { return static_cast<bool>(FBitmap); }
 
-private:
-    UniqueBitmap FBitmap;
-    void* FBits = nullptr;
+ private:
+  UniqueBitmap FBitmap;
+  void* FBits = nullptr;
 };
 
 // The 40-byte header of a top-down 24-bit DIB of that size.

@@ -41,14 +41,33 @@
 namespace numbrook {
 
 class EFormDataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 enum class TFormValueType : std::uint8_t {
-    vaNull = 0, vaList, vaInt8, vaInt16, vaInt32, vaExtended, vaString, vaIdent, vaFalse,
-    vaTrue, vaBinary, vaSet, vaLString, vaNil, vaCollection, vaSingle, vaCurrency, vaDate,
-    vaWString, vaInt64, vaUTF8String, vaDouble
+  vaNull = 0,
+  vaList,
+  vaInt8,
+  vaInt16,
+  vaInt32,
+  vaExtended,
+  vaString,
+  vaIdent,
+  vaFalse,
+  vaTrue,
+  vaBinary,
+  vaSet,
+  vaLString,
+  vaNil,
+  vaCollection,
+  vaSingle,
+  vaCurrency,
+  vaDate,
+  vaWString,
+  vaInt64,
+  vaUTF8String,
+  vaDouble
 };
 
 // Deeper lists, collections or child objects than this are refused: a hostile
@@ -59,63 +78,62 @@ struct TFormProperty;
 struct TFormCollectionItem;
 
 struct TFormValue {
-    TFormValueType Type = TFormValueType::vaNull;
-    std::int64_t Integer = 0;               // integer types
-    std::string Text;                       // string, ident, long and UTF-8 strings
-    std::u16string Wide;                    // wide string
-    std::vector<std::uint8_t> Bytes;        // raw data; the stored bytes of the floating types
-    std::vector<std::string> Set;           // set elements
-    std::vector<TFormValue> List;           // list elements
-    std::vector<TFormCollectionItem> Items; // collection items
+  TFormValueType Type = TFormValueType::vaNull;
+  std::int64_t Integer = 0;                // integer types
+  std::string Text;                        // string, ident, long and UTF-8 strings
+  std::u16string Wide;                     // wide string
+  std::vector<std::uint8_t> Bytes;         // raw data; the stored bytes of the floating types
+  std::vector<std::string> Set;            // set elements
+  std::vector<TFormValue> List;            // list elements
+  std::vector<TFormCollectionItem> Items;  // collection items
 
-    static TFormValue Int(std::int64_t value);  // smallest integer type that holds it
-    static TFormValue Bool(bool value);
-    static TFormValue String(std::string text);
-    static TFormValue Ident(std::string name);
-    static TFormValue WideString(std::u16string text);
-    static TFormValue Binary(std::vector<std::uint8_t> bytes);
-    static TFormValue SetOf(std::vector<std::string> names);
+  static TFormValue Int(std::int64_t value);  // smallest integer type that holds it
+  static TFormValue Bool(bool value);
+  static TFormValue String(std::string text);
+  static TFormValue Ident(std::string name);
+  static TFormValue WideString(std::u16string text);
+  static TFormValue Binary(std::vector<std::uint8_t> bytes);
+  static TFormValue SetOf(std::vector<std::string> names);
 
-    bool operator==(const TFormValue& other) const;
-    bool operator!=(const TFormValue& other) const { return !(*this == other); }
+  bool operator==(const TFormValue& other) const;
+  bool operator!=(const TFormValue& other) const { return !(*this == other); }
 };
 
 struct TFormProperty {
-    std::string Name;  // dotted for nested objects ("Font.Height")
-    TFormValue Value;
-    bool operator==(const TFormProperty& other) const { return Name == other.Name && Value == other.Value; }
+  std::string Name;  // dotted for nested objects ("Font.Height")
+  TFormValue Value;
+  bool operator==(const TFormProperty& other) const { return Name == other.Name && Value == other.Value; }
 };
 
 struct TFormCollectionItem {
-    bool HasOrder = false;
-    TFormValue Order;  // an integer value when HasOrder
-    std::vector<TFormProperty> Properties;
-    bool operator==(const TFormCollectionItem& other) const {
-        return HasOrder == other.HasOrder && (!HasOrder || Order == other.Order) &&
-               Properties == other.Properties;
-    }
+  bool HasOrder = false;
+  TFormValue Order;  // an integer value when HasOrder
+  std::vector<TFormProperty> Properties;
+  bool operator==(const TFormCollectionItem& other) const {
+    return HasOrder == other.HasOrder && (!HasOrder || Order == other.Order) && Properties == other.Properties;
+  }
 };
 
 struct TFormObject {
-    std::uint8_t Flags = 0;  // filer flags of the prefix; 0 = no prefix
-    TFormValue ChildPos;     // with flag 2
-    std::string ClassName;
-    std::string Name;
-    std::vector<TFormProperty> Properties;
-    std::vector<TFormObject> Children;
+  std::uint8_t Flags = 0;  // filer flags of the prefix; 0 = no prefix
+  TFormValue ChildPos;     // with flag 2
+  std::string ClassName;
+  std::string Name;
+  std::vector<TFormProperty> Properties;
+  std::vector<TFormObject> Children;
 
-    // Property names match without regard to ASCII letter case, as the
-    // framework looks them up.
-    const TFormProperty* FindProperty(std::string_view name) const;
-    // This object or the first descendant (depth first) of that name.
-    const TFormObject* FindObject(std::string_view name) const;
+  // Property names match without regard to ASCII letter case, as the
+  // framework looks them up.
+  const TFormProperty* FindProperty(std::string_view name) const;
+  // This object or the first descendant (depth first) of that name.
+  const TFormObject* FindObject(std::string_view name) const;
 
-    TFormObject& Add(std::string name, TFormValue value) {
-        Properties.push_back({std::move(name), std::move(value)});
-        return *this;
-    }
+  TFormObject& Add(std::string name, TFormValue value) {
+    Properties.push_back({std::move(name), std::move(value)});
+    return *this;
+  }
 
-    bool operator==(const TFormObject& other) const;
+  bool operator==(const TFormObject& other) const;
 };
 
 // Parses a whole form description. Throws EFormDataError.

@@ -11,9 +11,9 @@ namespace numbrook {
 namespace {
 
 struct BuiltinText {
-    const char* name;
-    unsigned id;
-    const char* text;
+  const char* name;
+  unsigned id;
+  const char* text;
 };
 
 // Must match SkinStrings.rc (a test compares them).
@@ -35,20 +35,20 @@ const BuiltinText kBuiltinTexts[] = {
 }  // namespace
 
 unsigned BuiltinSkinStringId(std::string_view name) {
-    for (const BuiltinText& t : kBuiltinTexts)
-        if (skIniSameName(t.name, name)) return t.id;
-    return 0;
+  for (const BuiltinText& t : kBuiltinTexts)
+    if (skIniSameName(t.name, name)) return t.id;
+  return 0;
 }
 
 std::string BuiltinSkinString(unsigned id) {
-    for (const BuiltinText& t : kBuiltinTexts)
-        if (t.id == id) return t.text;
-    return std::string();
+  for (const BuiltinText& t : kBuiltinTexts)
+    if (t.id == id) return t.text;
+  return std::string();
 }
 
 std::string SkinText(const TskResourceStrData* data, std::string_view name) {
-    if (data) return data->GetResStr(name);
-    return BuiltinSkinString(BuiltinSkinStringId(name));
+  if (data) return data->GetResStr(name);
+  return BuiltinSkinString(BuiltinSkinStringId(name));
 }
 
 namespace {
@@ -191,19 +191,19 @@ const char* const kDefaultResStrings[] = {
 }  // namespace
 
 const std::vector<std::string>& TskResourceStrData::DefaultResStrings() {
-    static const std::vector<std::string> lines(std::begin(kDefaultResStrings), std::end(kDefaultResStrings));
-    return lines;
+  static const std::vector<std::string> lines(std::begin(kDefaultResStrings), std::end(kDefaultResStrings));
+  return lines;
 }
 
 TskResourceStrData::TskResourceStrData() : FResStrings(DefaultResStrings()) {}
 
 std::string TskResourceStrData::GetResStr(std::string_view name) const {
-    for (const std::string& line : FResStrings) {
-        std::size_t eq = line.find('=');
-        if (eq != std::string::npos && skIniSameName(std::string_view(line).substr(0, eq), name))
-            return line.substr(eq + 1);
-    }
-    return std::string();
+  for (const std::string& line : FResStrings) {
+    std::size_t eq = line.find('=');
+    if (eq != std::string::npos && skIniSameName(std::string_view(line).substr(0, eq), name))
+      return line.substr(eq + 1);
+  }
+  return std::string();
 }
 
 }  // namespace numbrook

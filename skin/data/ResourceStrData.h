@@ -10,26 +10,26 @@
 namespace numbrook {
 
 class TskResourceStrData {
-public:
-    TskResourceStrData();
+ public:
+  TskResourceStrData();
 
-    // Copies the given lines over ours; the caller keeps its list.
-    void SetResStrings(const std::vector<std::string>& lines) { FResStrings = lines; }
-    const std::vector<std::string>& ResStrings() const { return FResStrings; }
+  // Copies the given lines over ours; the caller keeps its list.
+  void SetResStrings(const std::vector<std::string>& lines) { FResStrings = lines; }
+  const std::vector<std::string>& ResStrings() const { return FResStrings; }
 
-    // Font character set for the texts of skinned windows; 1 is the
-    // platform's default character set.
-    std::uint8_t CharSet = 1;
+  // Font character set for the texts of skinned windows; 1 is the
+  // platform's default character set.
+  std::uint8_t CharSet = 1;
 
-    // The text after the first '=' of the first line whose name (the part
-    // before that '=') equals name, ignoring letter case; "" when none does.
-    std::string GetResStr(std::string_view name) const;
+  // The text after the first '=' of the first line whose name (the part
+  // before that '=') equals name, ignoring letter case; "" when none does.
+  std::string GetResStr(std::string_view name) const;
 
-    // The 130 lines a new component starts with.
-    static const std::vector<std::string>& DefaultResStrings();
+  // The 130 lines a new component starts with.
+  static const std::vector<std::string>& DefaultResStrings();
 
-private:
-    std::vector<std::string> FResStrings;
+ private:
+  std::vector<std::string> FResStrings;
 };
 
 // The built-in texts (the program's string table, SkinStrings.rc) that stand

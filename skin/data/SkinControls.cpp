@@ -4,8 +4,7 @@ namespace numbrook {
 
 namespace {
 constexpr TskFontFieldNames kFontFields = {"FontName", "FontHeight", "FontStyle", "FontColor"};
-constexpr TskFontFieldNames kFixedFontFields = {"FixedFontName", "FixedFontHeight", "FixedFontStyle",
-                                                "FixedFontColor"};
+constexpr TskFontFieldNames kFixedFontFields = {"FixedFontName", "FixedFontHeight", "FixedFontStyle", "FixedFontColor"};
 constexpr TskFontFieldNames kCaptionFontFields = {"CaptionFontName", "CaptionFontHeight", "CaptionFontStyle",
                                                   "CaptionFontColor"};
 }  // namespace

@@ -44,8 +44,8 @@ void RequireWholeStream(TDecompressionStream& inflated) {
 
 }  // namespace
 
-std::vector<std::pair<int32_t, std::string>> skNumberedEntries(const TskSkinIni& ini,
-                                                              std::string_view section, int32_t count) {
+std::vector<std::pair<int32_t, std::string>> skNumberedEntries(const TskSkinIni& ini, std::string_view section,
+                                                               int32_t count) {
   // Only the last section of that name is ever found.
   const TskSkinIni::Section* found = nullptr;
   for (const TskSkinIni::Section& s : ini.Sections()) {

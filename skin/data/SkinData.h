@@ -161,8 +161,8 @@ class TskSkinData {
 // The entries "0" .. count - 1 of a [SKINOBJECTS]-style list section that are
 // present, in ascending order with the value a lookup finds, as reading them
 // one by one would give, but without walking the numbers that have no entry.
-std::vector<std::pair<int32_t, std::string>> skNumberedEntries(const TskSkinIni& ini,
-                                                              std::string_view section, int32_t count);
+std::vector<std::pair<int32_t, std::string>> skNumberedEntries(const TskSkinIni& ini, std::string_view section,
+                                                               int32_t count);
 
 // Picture names read at most this many numbers: a larger "activepicturescount"
 // only asks for more empty names.

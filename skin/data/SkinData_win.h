@@ -20,8 +20,7 @@ class TskFormWindowsNotifier : public TskSkinDataNotifier {
   using OwnerWindow = std::function<void*()>;
   using FormWindows = std::function<std::vector<void*>()>;
 
-  TskFormWindowsNotifier(OwnerWindow owner, FormWindows forms)
-      : FOwner(std::move(owner)), FForms(std::move(forms)) {}
+  TskFormWindowsNotifier(OwnerWindow owner, FormWindows forms) : FOwner(std::move(owner)), FForms(std::move(forms)) {}
   void SendSkinDataMessage(TskSkinData& sender, uint32_t message) override;
 
  private:

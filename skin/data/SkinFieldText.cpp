@@ -15,9 +15,7 @@ void TskFieldTextVisitor::FontStyle(TskFieldName f, TFontStyles& v) { Field(f.Na
 void TskFieldTextVisitor::Alignment(TskFieldName f, TAlignment& v) { Field(f.Name, skAlignmentWord(v)); }
 void TskFieldTextVisitor::MorphKind(TskFieldName f, TMorphKind& v) { Field(f.Name, skMorphKindWord(v)); }
 void TskFieldTextVisitor::StretchType(TskFieldName f, TStretchType& v) { Field(f.Name, skStretchTypeWord(v)); }
-void TskFieldTextVisitor::InActiveEffect(TskFieldName f, TInActiveEffect& v) {
-  Field(f.Name, skInActiveEffectWord(v));
-}
+void TskFieldTextVisitor::InActiveEffect(TskFieldName f, TInActiveEffect& v) { Field(f.Name, skInActiveEffectWord(v)); }
 void TskFieldTextVisitor::Command(TskFieldName f, TStdCommand& v) { Field(f.Name, skCommandWord(v)); }
 
 }  // namespace numbrook

@@ -69,8 +69,7 @@ class TskFieldVisitor {
 // Reads each field from one section with the readers of its kind.
 class TskIniFieldReader : public TskFieldVisitor {
  public:
-  TskIniFieldReader(const TskSkinIni& ini, std::string_view section)
-      : FIni(ini), FSection(ini.SectionIndex(section)) {}
+  TskIniFieldReader(const TskSkinIni& ini, std::string_view section) : FIni(ini), FSection(ini.SectionIndex(section)) {}
   void String(TskFieldName f, std::string& v, const char* def) override;
   void Integer(TskFieldName f, int32_t& v, int32_t def) override;
   void Color(TskFieldName f, TColor& v, TColor def) override;

@@ -83,10 +83,14 @@ bool skTryStrToInt(std::string_view text, int32_t& value) {
   for (; i < text.size(); ++i) {
     const char c = text[i];
     unsigned digit;
-    if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-    else if (hex && c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-    else if (hex && c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-    else return false;
+    if (c >= '0' && c <= '9')
+      digit = static_cast<unsigned>(c - '0');
+    else if (hex && c >= 'a' && c <= 'f')
+      digit = static_cast<unsigned>(c - 'a' + 10);
+    else if (hex && c >= 'A' && c <= 'F')
+      digit = static_cast<unsigned>(c - 'A' + 10);
+    else
+      return false;
     acc = acc * (hex ? 16 : 10) + digit;
     if (acc > limit) return false;
   }
@@ -104,9 +108,7 @@ void TskSkinIni::Clear() {
 
 namespace {
 
-bool IsSectionLine(std::string_view line) {
-  return line.size() >= 2 && line.front() == '[' && line.back() == ']';
-}
+bool IsSectionLine(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
 
 }  // namespace
 
@@ -117,8 +119,10 @@ void TskSkinIni::SetLines(const std::vector<std::string>& lines) {
   for (const std::string& raw : lines) {
     const std::string_view line = skIniTrim(raw);
     if (line.empty() || line.front() == ';') continue;
-    if (IsSectionLine(line)) sizes.push_back(0);
-    else if (!sizes.empty()) ++sizes.back();
+    if (IsSectionLine(line))
+      sizes.push_back(0);
+    else if (!sizes.empty())
+      ++sizes.back();
   }
   FSections.reserve(sizes.size());
   Section* current = nullptr;
@@ -171,8 +175,8 @@ void TskSkinIni::Grow() {
 // indexed is pointed at this later occurrence instead.
 void TskSkinIni::Index(uint32_t section, uint32_t entry) {
   const bool isSection = entry == kSectionItem;
-  const std::string_view name = isSection ? std::string_view(FSections[section].Name)
-                                          : std::string_view(FSections[section].Entries[entry].Key);
+  const std::string_view name =
+      isSection ? std::string_view(FSections[section].Name) : std::string_view(FSections[section].Entries[entry].Key);
   const uint64_t hash = NameHash(name, isSection ? kSectionSeed : KeySeed(section));
   if ((FItems.size() + 1) * 2 > FSlots.size()) Grow();
   const std::size_t mask = FSlots.size() - 1;
@@ -252,8 +256,7 @@ bool TskSkinIni::ValueExists(std::string_view section, std::string_view key) con
   return FindValue(section, key) != nullptr;
 }
 
-std::string TskSkinIni::ReadString(std::string_view section, std::string_view key,
-                                   std::string_view def) const {
+std::string TskSkinIni::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
   const std::string* v = FindValue(section, key);
   return v ? *v : std::string(def);
 }
@@ -289,8 +292,7 @@ void TskSkinIni::WriteInteger(std::string_view section, std::string_view key, in
 void TskSkinIni::EraseSection(std::string_view section) {
   const std::size_t before = FSections.size();
   for (std::size_t i = FSections.size(); i-- > 0;) {
-    if (skIniSameName(FSections[i].Name, section))
-      FSections.erase(FSections.begin() + static_cast<std::ptrdiff_t>(i));
+    if (skIniSameName(FSections[i].Name, section)) FSections.erase(FSections.begin() + static_cast<std::ptrdiff_t>(i));
   }
   if (FSections.size() != before) Reindex();
 }

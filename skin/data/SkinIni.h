@@ -38,7 +38,7 @@ bool skTryStrToInt(std::string_view text, int32_t& value);
 class TskSkinIni {
  public:
   struct Entry {
-    std::string Key;    // the text before the first '='; the whole line when HasValue is false
+    std::string Key;  // the text before the first '='; the whole line when HasValue is false
     std::string Value;
     bool HasValue = false;
   };
@@ -66,8 +66,7 @@ class TskSkinIni {
   int64_t SectionIndex(std::string_view section) const { return FindSection(section); }
   const std::string* FindValueAt(int64_t section, std::string_view key) const;
 
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view def) const;
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
   // A missing key, or a value that is not a whole integer, gives def.
   int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;
 

@@ -4,8 +4,8 @@ namespace numbrook {
 
 namespace {
 // System colour indexes of the [SKINCOLORS] defaults.
-constexpr int kBtnFace = 15, kBtnText = 18, kWindow = 5, kWindowText = 8, kHighlight = 13,
-              kHighlightText = 14, kBtnHighlight = 20, kBtnShadow = 16;
+constexpr int kBtnFace = 15, kBtnText = 18, kWindow = 5, kWindowText = 8, kHighlight = 13, kHighlightText = 14,
+              kBtnHighlight = 20, kBtnShadow = 16;
 }  // namespace
 
 void TskDataSkinPopupWindow::Fields(TskFieldVisitor& v) {

@@ -49,11 +49,10 @@ bool FindWord(const std::array<const char*, N>& words, std::string_view word, E&
 }
 
 constexpr std::array<const char*, 3> kAlignments = {"tacenter", "taleftjustify", "tarightjustify"};
-constexpr std::array<const char*, 7> kMorphKinds = {"mkdefault",      "mkgradient",    "mkleftgradient",
-                                                    "mkrightgradient", "mkleftslide",  "mkrightslide",
-                                                    "mkpush"};
+constexpr std::array<const char*, 7> kMorphKinds = {"mkdefault",   "mkgradient",   "mkleftgradient", "mkrightgradient",
+                                                    "mkleftslide", "mkrightslide", "mkpush"};
 constexpr std::array<const char*, 3> kStretchTypes = {"stfull", "sthorz", "stvert"};
-constexpr std::array<const char*, 6> kInActiveEffects = {"iebrightness", "iedarkness", "iegrayscale",
+constexpr std::array<const char*, 6> kInActiveEffects = {"iebrightness", "iedarkness",  "iegrayscale",
                                                          "ienoise",      "iesplitblur", "ieinvert"};
 constexpr std::array<const char*, 7> kCommands = {"cmclose",   "cmmaximize", "cmminimize",      "cmsysmenu",
                                                   "cmdefault", "cmrollup",   "cmminimizetotray"};

@@ -47,16 +47,10 @@ struct TFontStyles {
 };
 
 enum TAlignment : int32_t { taCenter, taLeftJustify, taRightJustify };
-enum TMorphKind : int32_t {
-  mkDefault, mkGradient, mkLeftGradient, mkRightGradient, mkLeftSlide, mkRightSlide, mkPush
-};
+enum TMorphKind : int32_t { mkDefault, mkGradient, mkLeftGradient, mkRightGradient, mkLeftSlide, mkRightSlide, mkPush };
 enum TStretchType : int32_t { stFull, stHorz, stVert };
-enum TInActiveEffect : int32_t {
-  ieBrightness, ieDarkness, ieGrayScale, ieNoise, ieSplitBlur, ieInvert
-};
-enum TStdCommand : int32_t {
-  cmClose, cmMaximize, cmMinimize, cmSysMenu, cmDefault, cmRollUp, cmMinimizeToTray
-};
+enum TInActiveEffect : int32_t { ieBrightness, ieDarkness, ieGrayScale, ieNoise, ieSplitBlur, ieInvert };
+enum TStdCommand : int32_t { cmClose, cmMaximize, cmMinimize, cmSysMenu, cmDefault, cmRollUp, cmMinimizeToTray };
 
 // The platform's integer-conversion error.
 class EConvertError : public std::runtime_error {

@@ -29,11 +29,11 @@ constexpr std::int32_t kSkinContainerVersion = 3;
 
 // What a skin container holds once parsed.
 struct TskSkinContents {
-    TBitmap Picture;                 // [PICTURES] picture
-    TBitmap InactivePicture;         // [PICTURES] inactivepicture
-    TBitmap Mask;                    // [PICTURES] mask
-    std::vector<TBitmap> Pictures;   // [PICTURES] 0, 1, ...
-    std::vector<std::string> Lines;  // the description file, one entry per line, ANSI bytes
+  TBitmap Picture;                 // [PICTURES] picture
+  TBitmap InactivePicture;         // [PICTURES] inactivepicture
+  TBitmap Mask;                    // [PICTURES] mask
+  std::vector<TBitmap> Pictures;   // [PICTURES] 0, 1, ...
+  std::vector<std::string> Lines;  // the description file, one entry per line, ANSI bytes
 };
 
 // Parses an inflated container read from the stream's current position into
@@ -51,54 +51,54 @@ std::int32_t ParseSkinContainer(const std::vector<std::uint8_t>& inflated, TskSk
 std::vector<std::string> SplitTextLines(const std::string& text);
 
 class TskCompressedStoredSkin {
-public:
-    TskCompressedStoredSkin() = default;
-    TskCompressedStoredSkin(const TskCompressedStoredSkin&) = delete;
-    TskCompressedStoredSkin& operator=(const TskCompressedStoredSkin&) = delete;
-    virtual ~TskCompressedStoredSkin() = default;
+ public:
+  TskCompressedStoredSkin() = default;
+  TskCompressedStoredSkin(const TskCompressedStoredSkin&) = delete;
+  TskCompressedStoredSkin& operator=(const TskCompressedStoredSkin&) = delete;
+  virtual ~TskCompressedStoredSkin() = default;
 
-    std::string Description;
+  std::string Description;
 
-    const std::string& FileName() const { return FFileName; }
-    const std::string& CompressedFileName() const { return FCompressedFileName; }
-    // At run time the names are labels only. In design mode (and not while
-    // loading) setting a name also loads the skin from that path and keeps
-    // only the file part of it.
-    void SetFileName(const std::string& value);
-    void SetCompressedFileName(const std::string& value);
-    bool Designing = false;
-    bool Loading = false;
+  const std::string& FileName() const { return FFileName; }
+  const std::string& CompressedFileName() const { return FCompressedFileName; }
+  // At run time the names are labels only. In design mode (and not while
+  // loading) setting a name also loads the skin from that path and keeps
+  // only the file part of it.
+  void SetFileName(const std::string& value);
+  void SetCompressedFileName(const std::string& value);
+  bool Designing = false;
+  bool Loading = false;
 
-    TMemoryStream& CompressedStream() { return FCompressedStream; }
-    const TMemoryStream& CompressedStream() const { return FCompressedStream; }
-    bool IsEmpty() const { return FCompressedStream.Bytes().empty(); }
+  TMemoryStream& CompressedStream() { return FCompressedStream; }
+  const TMemoryStream& CompressedStream() const { return FCompressedStream; }
+  bool IsEmpty() const { return FCompressedStream.Bytes().empty(); }
 
-    // Inflates the whole block and appends the bytes to dest. Raises
-    // EDecompressionError ("compression error") for data that is not a
-    // complete zlib stream.
-    void DecompressToStream(TStream& dest);
-    // Convenience: the inflated container as bytes.
-    std::vector<std::uint8_t> Decompress();
+  // Inflates the whole block and appends the bytes to dest. Raises
+  // EDecompressionError ("compression error") for data that is not a
+  // complete zlib stream.
+  void DecompressToStream(TStream& dest);
+  // Convenience: the inflated container as bytes.
+  std::vector<std::uint8_t> Decompress();
 
-    // The builder. Returns false (block unchanged) when the description lacks
-    // one of the five required sections; raises the file or bitmap error for
-    // a picture that cannot be read (the block is then empty).
-    bool LoadFromIniFile(const std::string& path);
-    void LoadFromCompressedFile(const std::string& path);
-    void ReadBlockFromStream(TStream& stream);
-    void WriteBlockToStream(TStream& stream) const;
+  // The builder. Returns false (block unchanged) when the description lacks
+  // one of the five required sections; raises the file or bitmap error for
+  // a picture that cannot be read (the block is then empty).
+  bool LoadFromIniFile(const std::string& path);
+  void LoadFromCompressedFile(const std::string& path);
+  void ReadBlockFromStream(TStream& stream);
+  void WriteBlockToStream(TStream& stream) const;
 
-    // The "CompressedData" property of the form data.
-    void ReadCompressedData(const void* bytes, std::size_t count);
-    const std::vector<std::uint8_t>& WriteCompressedData() const { return FCompressedStream.Bytes(); }
+  // The "CompressedData" property of the form data.
+  void ReadCompressedData(const void* bytes, std::size_t count);
+  const std::vector<std::uint8_t>& WriteCompressedData() const { return FCompressedStream.Bytes(); }
 
-    // Replaces the block by buffer deflated at level 9.
-    void CompressFrom(TStream& buffer);
+  // Replaces the block by buffer deflated at level 9.
+  void CompressFrom(TStream& buffer);
 
-private:
-    std::string FFileName;
-    std::string FCompressedFileName;
-    TMemoryStream FCompressedStream;
+ private:
+  std::string FFileName;
+  std::string FCompressedFileName;
+  TMemoryStream FCompressedStream;
 };
 
 // Folder part of a path, trailing separator included ("" when there is none).

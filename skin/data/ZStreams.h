@@ -18,16 +18,16 @@
 namespace numbrook {
 
 class EZlibError : public EStreamError {
-public:
-    using EStreamError::EStreamError;
+ public:
+  using EStreamError::EStreamError;
 };
 class ECompressionError : public EZlibError {
-public:
-    using EZlibError::EZlibError;
+ public:
+  using EZlibError::EZlibError;
 };
 class EDecompressionError : public EZlibError {
-public:
-    using EZlibError::EZlibError;
+ public:
+  using EZlibError::EZlibError;
 };
 
 enum class TCompressionLevel { clNone, clFastest, clDefault, clMax };
@@ -36,44 +36,44 @@ inline constexpr std::size_t kZStreamBufferSize = 4096;
 inline constexpr const char* kInvalidStreamOperation = "Invalid stream operation";
 
 class TCompressionStream : public TStream {
-public:
-    TCompressionStream(TCompressionLevel level, TStream& dest);
-    ~TCompressionStream() override;
-    TCompressionStream(const TCompressionStream&) = delete;
-    TCompressionStream& operator=(const TCompressionStream&) = delete;
+ public:
+  TCompressionStream(TCompressionLevel level, TStream& dest);
+  ~TCompressionStream() override;
+  TCompressionStream(const TCompressionStream&) = delete;
+  TCompressionStream& operator=(const TCompressionStream&) = delete;
 
-    std::size_t Read(void* buffer, std::size_t count) override;
-    std::size_t Write(const void* buffer, std::size_t count) override;
-    // Only Seek(0, soCurrent), the position (bytes taken in so far), works.
-    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
-    std::int64_t Size() override;
-    // Ends the zlib stream and writes what is left; later writes are refused.
-    void Finish();
+  std::size_t Read(void* buffer, std::size_t count) override;
+  std::size_t Write(const void* buffer, std::size_t count) override;
+  // Only Seek(0, soCurrent), the position (bytes taken in so far), works.
+  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+  std::int64_t Size() override;
+  // Ends the zlib stream and writes what is left; later writes are refused.
+  void Finish();
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> FImpl;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 class TDecompressionStream : public TStream {
-public:
-    explicit TDecompressionStream(TStream& source);
-    ~TDecompressionStream() override;
-    TDecompressionStream(const TDecompressionStream&) = delete;
-    TDecompressionStream& operator=(const TDecompressionStream&) = delete;
+ public:
+  explicit TDecompressionStream(TStream& source);
+  ~TDecompressionStream() override;
+  TDecompressionStream(const TDecompressionStream&) = delete;
+  TDecompressionStream& operator=(const TDecompressionStream&) = delete;
 
-    std::size_t Read(void* buffer, std::size_t count) override;
-    std::size_t Write(const void* buffer, std::size_t count) override;
-    // The position, a return to the start, or a move forward (read and
-    // discarded); anything else raises.
-    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
-    std::int64_t Size() override;
-    // True once the end of the zlib stream has been reached.
-    bool StreamEnded() const;
+  std::size_t Read(void* buffer, std::size_t count) override;
+  std::size_t Write(const void* buffer, std::size_t count) override;
+  // The position, a return to the start, or a move forward (read and
+  // discarded); anything else raises.
+  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+  std::int64_t Size() override;
+  // True once the end of the zlib stream has been reached.
+  bool StreamEnded() const;
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> FImpl;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> FImpl;
 };
 
 }  // namespace numbrook

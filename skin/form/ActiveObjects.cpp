@@ -106,7 +106,6 @@ std::u16string FitCaptionText(const std::u16string& text, int width,
   return cut + u"...";
 }
 
-
 // --- TskActiveSkinObject ---------------------------------------------------------
 
 TskActiveSkinObject::TskActiveSkinObject(ActiveObjectHost& parent, const TskDataSkinObject& data,
@@ -141,8 +140,7 @@ void TskActiveSkinObject::DrawMorph(const PixelBuffer* normalSrc, const TRect& n
   TskEffectBmp a(Cut(normalSrc, normal));
   const TskEffectBmp b(Cut(ActivePicture, active));
   a.Morph(MorphKind, b, MorphFactor);
-  CopyPixels(a.Pixels(), {0, 0, a.Width(), a.Height()}, target, ObjectRect.Left - origin.X,
-             ObjectRect.Top - origin.Y);
+  CopyPixels(a.Pixels(), {0, 0, a.Width(), a.Height()}, target, ObjectRect.Left - origin.X, ObjectRect.Top - origin.Y);
 }
 
 void TskActiveSkinObject::Draw(PixelBuffer& target, TPoint origin, bool drawAlways) {
@@ -298,8 +296,9 @@ void TskSkinStdButtonObject::Draw(PixelBuffer& target, TPoint origin, bool drawA
     return;
   }
   if (FCommand == cmSysMenu && s.showIcon && SkinRectInAPicture) {
-    if (s.smallIcon) CopyPixels(*s.smallIcon, {0, 0, s.smallIcon->Width, s.smallIcon->Height}, target,
-                                ObjectRect.Left - origin.X, ObjectRect.Top - origin.Y);
+    if (s.smallIcon)
+      CopyPixels(*s.smallIcon, {0, 0, s.smallIcon->Width, s.smallIcon->Height}, target, ObjectRect.Left - origin.X,
+                 ObjectRect.Top - origin.Y);
     MorphFactor = 0;
     return;
   }
@@ -701,9 +700,7 @@ void ApplyBorderIcons(SkinObjectList& objects, const BorderIcons& icons, bool hi
       case cmSysMenu: enabled = icons.systemMenu && !disableSystemMenu; break;
       case cmRollUp: enabled = icons.rollUp; break;
       case cmMinimizeToTray: enabled = icons.minimizeToTray; break;
-      case cmDefault:
-        o->Visible = customObjectVisible ? customObjectVisible(o->IDName) : false;
-        continue;
+      case cmDefault: o->Visible = customObjectVisible ? customObjectVisible(o->IDName) : false; continue;
     }
     o->Enabled = enabled;
     o->Visible = enabled || !o->SkinRectInAPicture;

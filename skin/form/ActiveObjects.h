@@ -62,12 +62,11 @@ class CaptionTextPainter {
 std::u16string FitCaptionText(const std::u16string& text, int width,
                               const std::function<int(const std::u16string&)>& measure);
 
-
 // The window state the looks depend on.
 struct ObjectPaintState {
   bool skinLoaded = true;
-  bool frameActive = true;      // IsFrameActive
-  bool effectsEnabled = true;   // the skin data's EnableSkinEffects
+  bool frameActive = true;     // IsFrameActive
+  bool effectsEnabled = true;  // the skin data's EnableSkinEffects
   bool maximized = false, minimized = false, rolledUp = false;
   bool showIcon = false;
   int buttonsOffset = 0;

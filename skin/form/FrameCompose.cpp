@@ -60,8 +60,8 @@ FrameStrips ComposeFrame(const FramePictures& pictures, const FrameSkin& skin, c
   return strips;
 }
 
-PixelBuffer ComposeDefaultCaption(int width, const TRect& area, SkinObjectList& buttons,
-                                  const ObjectPaintState& state, const CaptionFont& font, TColor textColor) {
+PixelBuffer ComposeDefaultCaption(int width, const TRect& area, SkinObjectList& buttons, const ObjectPaintState& state,
+                                  const CaptionFont& font, TColor textColor) {
   const int ch = kDefaultCaptionHeight;
   PixelBuffer cap(width - 6, ch);
   if (cap.Empty()) return cap;

@@ -47,13 +47,12 @@ FrameGeometry ComputeFrameGeometry(const FrameSkin& skin, int width, int height)
 }
 
 TRect FrameClientArea(const FrameSkin& skin, const TRect& window) {
-  return Clamped({window.Left + skin.LeftBand(), window.Top + skin.TopBand(),
-                  window.Right - skin.RightBand(), window.Bottom - skin.BottomBand()});
+  return Clamped({window.Left + skin.LeftBand(), window.Top + skin.TopBand(), window.Right - skin.RightBand(),
+                  window.Bottom - skin.BottomBand()});
 }
 
 TRect DefaultFrameClientArea(const TRect& window, int defaultCaptionHeight) {
-  return Clamped({window.Left + 3, window.Top + defaultCaptionHeight + 3, window.Right - 3,
-                  window.Bottom - 3});
+  return Clamped({window.Left + 3, window.Top + defaultCaptionHeight + 3, window.Right - 3, window.Bottom - 3});
 }
 
 }  // namespace numbrook

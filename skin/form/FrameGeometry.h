@@ -24,7 +24,9 @@ struct FrameSkin {
 };
 
 // A rectangle holds its left and top edges, not its right and bottom ones.
-inline bool InRect(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
+inline bool InRect(const TRect& r, TPoint p) {
+  return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom;
+}
 
 struct FrameGeometry {
   int width = 0, height = 0;  // the window's outer size

@@ -29,8 +29,8 @@ void TileRows(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, int s
 
 // A horizontal band: rows [top, bottom) of the picture, middle between the
 // corner points' x, right corner placed at frameRightX.
-PixelBuffer HorizontalBand(const PixelBuffer& p, int width, int top, int bottom, int leftX, int rightX,
-                           int frameLeftX, int frameRightX, bool stretch) {
+PixelBuffer HorizontalBand(const PixelBuffer& p, int width, int top, int bottom, int leftX, int rightX, int frameLeftX,
+                           int frameRightX, bool stretch) {
   PixelBuffer band(width, bottom - top);
   const TRect middle{leftX, top, rightX, bottom};
   if (stretch)
@@ -43,8 +43,8 @@ PixelBuffer HorizontalBand(const PixelBuffer& p, int width, int top, int bottom,
 }
 
 // A vertical band: columns [left, right), strip row 0 at picture row cr.Top.
-PixelBuffer VerticalBand(const PixelBuffer& p, int height, int left, int right, int topY, int bottomY,
-                         const TRect& cr, bool stretch) {
+PixelBuffer VerticalBand(const PixelBuffer& p, int height, int left, int right, int topY, int bottomY, const TRect& cr,
+                         bool stretch) {
   PixelBuffer band(right - left, height);
   const TRect middle{left, topY, right, bottomY};
   if (stretch)
@@ -64,23 +64,22 @@ FrameStrips BuildFrameStrips(const PixelBuffer& p, const FrameSkin& s, const Fra
   const int T = s.TopBand(), B = s.BottomBand(), L = s.LeftBand(), R = s.RightBand();
   const int S = H - T - B;
   if (W > 0 && T > 0 && s.rightTop.X - s.leftTop.X > 0)
-    out.top = HorizontalBand(p, W, 0, T, s.leftTop.X, s.rightTop.X, g.FrameLTPoint.X, g.FrameRTPoint.X,
-                             s.topStretch);
+    out.top = HorizontalBand(p, W, 0, T, s.leftTop.X, s.rightTop.X, g.FrameLTPoint.X, g.FrameRTPoint.X, s.topStretch);
   if (W > 0 && B > 0 && s.rightBottom.X - s.leftBottom.X > 0)
     out.bottom = HorizontalBand(p, W, s.pictureHeight - B, s.pictureHeight, s.leftBottom.X, s.rightBottom.X,
                                 g.FrameLBPoint.X, g.FrameRBPoint.X, s.bottomStretch);
   if (L > 0 && S > 0 && s.leftBottom.Y - s.leftTop.Y > 0)
     out.left = VerticalBand(p, S, 0, L, s.leftTop.Y, s.leftBottom.Y, s.clientRect, s.leftStretch);
   if (R >= 1 && S >= 1 && s.rightBottom.Y - s.rightTop.Y >= 1)
-    out.right = VerticalBand(p, S, s.clientRect.Right, s.pictureWidth, s.rightTop.Y, s.rightBottom.Y,
-                             s.clientRect, s.rightStretch);
+    out.right = VerticalBand(p, S, s.clientRect.Right, s.pictureWidth, s.rightTop.Y, s.rightBottom.Y, s.clientRect,
+                             s.rightStretch);
   return out;
 }
 
 namespace {
 
-PixelBuffer MaskHorizontal(const PixelBuffer& m, int width, int top, int bottom, int leftX, int rightX,
-                           int frameLeftX, int frameRightX) {
+PixelBuffer MaskHorizontal(const PixelBuffer& m, int width, int top, int bottom, int leftX, int rightX, int frameLeftX,
+                           int frameRightX) {
   PixelBuffer band(width, bottom - top);
   if (band.Empty()) return band;
   const int step = rightX - leftX;
@@ -110,8 +109,8 @@ FrameStrips BuildMaskStrips(const PixelBuffer& m, const FrameSkin& s, const Fram
   const TRect& mr = s.maskRectArea;
   const int h = g.FrameMaskRect.Height();
   out.top = MaskHorizontal(m, g.width, 0, mr.Top, s.leftTop.X, s.rightTop.X, g.FrameLTPoint.X, g.FrameRTPoint.X);
-  out.bottom = MaskHorizontal(m, g.width, mr.Bottom, m.Height, s.leftBottom.X, s.rightBottom.X,
-                              g.FrameLBPoint.X, g.FrameRBPoint.X);
+  out.bottom = MaskHorizontal(m, g.width, mr.Bottom, m.Height, s.leftBottom.X, s.rightBottom.X, g.FrameLBPoint.X,
+                              g.FrameRBPoint.X);
   out.left = MaskVertical(m, h, 0, mr.Left, s.leftTop.Y, s.leftBottom.Y, mr);
   out.right = MaskVertical(m, h, mr.Right, m.Width, s.rightTop.Y, s.rightBottom.Y, mr);
   return out;

@@ -42,8 +42,8 @@ bool NearEdge(TPoint p, const FrameGeometry& g, int bw, const FrameStrips* mask)
 
 }  // namespace
 
-int HitTestFrame(TPoint p, const FrameSkin&, const FrameGeometry& g, int bw,
-                 const std::vector<FrameObjectBox>& objects, const FrameStrips* mask, const FrameState& st) {
+int HitTestFrame(TPoint p, const FrameSkin&, const FrameGeometry& g, int bw, const std::vector<FrameObjectBox>& objects,
+                 const FrameStrips* mask, const FrameState& st) {
   const TRect& cr = g.FrameClientRect;
   if (!st.rolledUp && !st.minimized) {
     if (st.hotObject >= 0 && !OnCaption(p, objects) && !InRect(cr, p) && !st.inSizeMove) return kHtObject;
@@ -67,8 +67,7 @@ int HitTestFrame(TPoint p, const FrameSkin&, const FrameGeometry& g, int bw,
   return OnCaption(p, objects) ? kHtCaption : kHtObject;
 }
 
-int HitTestDefaultFrame(TPoint p, int w, int h, const TRect& captionArea, int captionHeight,
-                        const FrameState& st) {
+int HitTestDefaultFrame(TPoint p, int w, int h, const TRect& captionArea, int captionHeight, const FrameState& st) {
   if (!st.maximized && !st.rolledUp && !st.minimized && st.resizable) {
     if (st.hotObject >= 0) return kHtObject;
     const int x = p.X, y = p.Y;

@@ -72,9 +72,8 @@ PixelBuffer NormalLook(const PixelBuffer& picture, const TskDataSkinMenuItem& d,
                        const MenuItemLook& look) {
   if (d.InActiveTransparent && look.inactiveBackground) {
     PixelBuffer out(w, h);
-    CopyPixels(*look.inactiveBackground, {look.itemOrigin.X, look.itemOrigin.Y, look.itemOrigin.X + w,
-                                          look.itemOrigin.Y + h},
-               out, 0, 0);
+    CopyPixels(*look.inactiveBackground,
+               {look.itemOrigin.X, look.itemOrigin.Y, look.itemOrigin.X + w, look.itemOrigin.Y + h}, out, 0, 0);
     return out;
   }
   return ComposeItemImage(picture, d.SkinRect, w, h, d.ItemLeftOffset, d.ItemRightOffset, d.InActiveStretchEffect);
@@ -88,9 +87,9 @@ PixelBuffer ActiveLook(const PixelBuffer& picture, const TskDataSkinMenuItem& d,
 
 PixelBuffer ComposeMenuItem(const PixelBuffer& picture, const TskDataSkinMenuItem& d, int w, int h,
                             const MenuItemLook& look, bool effects) {
-  const TRect frame =
-      effects && !d.AnimateSkinRect.IsEmpty() ? AnimationFrameRect(d.AnimateSkinRect, d.SkinRect, d.FrameCount, look.frame)
-                                              : TRect{};
+  const TRect frame = effects && !d.AnimateSkinRect.IsEmpty()
+                          ? AnimationFrameRect(d.AnimateSkinRect, d.SkinRect, d.FrameCount, look.frame)
+                          : TRect{};
   if (!frame.IsEmpty())
     return ComposeItemImage(picture, frame, w, h, d.ItemLeftOffset, d.ItemRightOffset, d.StretchEffect);
   if (effects && d.Morphing && look.morph > 0 && look.morph < 1) {
@@ -103,8 +102,8 @@ PixelBuffer ComposeMenuItem(const PixelBuffer& picture, const TskDataSkinMenuIte
 }
 
 PixelBuffer ComposeMenuDivider(const PixelBuffer& picture, const TskDataSkinMenuItem& d, int w) {
-  return ResizeThreePart(picture, d.DividerRect, w, d.DividerLeftOffset, d.DividerRightOffset,
-                         d.DividerStretchEffect, false);
+  return ResizeThreePart(picture, d.DividerRect, w, d.DividerLeftOffset, d.DividerRightOffset, d.DividerStretchEffect,
+                         false);
 }
 
 void DrawTransparent(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, int x, int y) {

@@ -22,8 +22,8 @@ FrameSkin PopupFrameSkin(const TskDataSkinPopupWindow& popup, int pictureWidth, 
 PixelBuffer ComposePopupBackground(const PixelBuffer& picture, const TskDataSkinPopupWindow& popup, int width,
                                    int height);
 // The window's shape cut from the mask picture (pure black is inside).
-std::vector<TRect> PopupRegionRects(const PixelBuffer& mask, const TskDataSkinPopupWindow& popup,
-                                    int pictureWidth, int pictureHeight, int width, int height);
+std::vector<TRect> PopupRegionRects(const PixelBuffer& mask, const TskDataSkinPopupWindow& popup, int pictureWidth,
+                                    int pictureHeight, int width, int height);
 
 // An item image `from` of `picture` brought to width x height, keeping
 // `leftEnd` and `rightEnd` columns and stretching (or repeating) the middle;
@@ -33,13 +33,13 @@ PixelBuffer ComposeItemImage(const PixelBuffer& picture, const TRect& from, int 
 
 // What one skinned item looks like for its state.
 struct MenuItemLook {
-  bool active = false;          // highlighted or its submenu open
-  double morph = 0;             // 0 normal .. 1 active; blended strictly between
-  bool morphing = false;        // the object morphs and skin effects are on
+  bool active = false;    // highlighted or its submenu open
+  double morph = 0;       // 0 normal .. 1 active; blended strictly between
+  bool morphing = false;  // the object morphs and skin effects are on
   TMorphKind morphKind = mkDefault;
-  int frame = 0;                // animation frame, 0 = none
+  int frame = 0;                                    // animation frame, 0 = none
   const PixelBuffer* inactiveBackground = nullptr;  // InActiveTransparent: the window behind the item
-  TPoint itemOrigin;            // the item's place in that background
+  TPoint itemOrigin;                                // the item's place in that background
 };
 // The background of a non-separator item, width x height.
 PixelBuffer ComposeMenuItem(const PixelBuffer& picture, const TskDataSkinMenuItem& data, int width, int height,

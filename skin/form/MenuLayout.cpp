@@ -44,8 +44,8 @@ TRect MenuItemsArea(const MenuLevelSize& size, const MenuSkinMetrics* s) {
           s->itemsRect.Bottom + size.height - s->pictureHeight};
 }
 
-MenuPlacement PlaceMenuLevel(const TRect& a, const TRect& w, int width, int h, int itemsTop, bool submenu,
-                             bool popupUp, bool cut) {
+MenuPlacement PlaceMenuLevel(const TRect& a, const TRect& w, int width, int h, int itemsTop, bool submenu, bool popupUp,
+                             bool cut) {
   MenuPlacement p;
   const int half = w.Top + w.Height() / 2;
   if (cut) {

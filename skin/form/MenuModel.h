@@ -28,7 +28,7 @@ class TskMenuItem {
   TskMenuItem(const TskMenuItem&) = delete;
   TskMenuItem& operator=(const TskMenuItem&) = delete;
 
-  std::string Name;         // component name ("SKF_CLOSE" for the frame's own items)
+  std::string Name;  // component name ("SKF_CLOSE" for the frame's own items)
   std::u16string Caption;
   std::u16string ShortCut;  // shortcut text shown at the right ("Alt+F4")
   std::u16string Hint;

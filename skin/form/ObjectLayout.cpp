@@ -61,11 +61,28 @@ TRect AnchorSkinRect(const TRect& s, const FrameSkin& skin, const FrameGeometry&
   if (whole(rt)) return Offset(r, dx, 0);
   if (whole(lb)) return Offset(r, 0, dy);
   if (whole(rb)) return Offset(r, dx, dy);
-  if (from(lt) && to(rb)) { r.Right += dx; r.Bottom += dy; return r; }
-  if (from(lt) && to(rt)) { r.Right += dx; return r; }
-  if (from(lb) && to(rb)) { r.Right += dx; return Offset(r, 0, dy); }
-  if (from(lt) && to(lb)) { r.Bottom += dy; return r; }
-  if (from(rt) && to(rb)) { r = Offset(r, dx, 0); r.Bottom += dy; return r; }
+  if (from(lt) && to(rb)) {
+    r.Right += dx;
+    r.Bottom += dy;
+    return r;
+  }
+  if (from(lt) && to(rt)) {
+    r.Right += dx;
+    return r;
+  }
+  if (from(lb) && to(rb)) {
+    r.Right += dx;
+    return Offset(r, 0, dy);
+  }
+  if (from(lt) && to(lb)) {
+    r.Bottom += dy;
+    return r;
+  }
+  if (from(rt) && to(rb)) {
+    r = Offset(r, dx, 0);
+    r.Bottom += dy;
+    return r;
+  }
   return r;
 }
 
@@ -115,8 +132,8 @@ void LayoutSkinObjects(std::vector<FrameObjectBox>& objects, const FrameSkin& sk
   }
 }
 
-TRect LayoutDefaultButtons(std::vector<FrameObjectBox>& buttons, int width, int s, int captionHeight,
-                           bool showIcon, TPoint smallIcon) {
+TRect LayoutDefaultButtons(std::vector<FrameObjectBox>& buttons, int width, int s, int captionHeight, bool showIcon,
+                           TPoint smallIcon) {
   TRect caption{3, 3, width - 3, captionHeight};
   int x = width - 3;
   const int y = 4;

@@ -29,7 +29,7 @@ void LayoutSkinObjects(std::vector<FrameObjectBox>& objects, const FrameSkin& sk
 
 // The built-in frame (no skin): square buttons of `buttonSize` along the top
 // right, the system-menu button at the left; returns the caption area.
-TRect LayoutDefaultButtons(std::vector<FrameObjectBox>& buttons, int width, int buttonSize,
-                           int defaultCaptionHeight, bool showIcon, TPoint smallIcon);
+TRect LayoutDefaultButtons(std::vector<FrameObjectBox>& buttons, int width, int buttonSize, int defaultCaptionHeight,
+                           bool showIcon, TPoint smallIcon);
 
 }  // namespace numbrook

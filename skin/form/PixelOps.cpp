@@ -3,18 +3,33 @@
 #include <algorithm>
 #include <cstring>
 
-
 namespace numbrook {
 
 void CopyPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, int x, int y) {
   // Clip the source rectangle to the source, then the destination to dst.
   int sx = from.Left, sy = from.Top, w = from.Width(), h = from.Height();
-  if (sx < 0) { x -= sx; w += sx; sx = 0; }
-  if (sy < 0) { y -= sy; h += sy; sy = 0; }
+  if (sx < 0) {
+    x -= sx;
+    w += sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    y -= sy;
+    h += sy;
+    sy = 0;
+  }
   w = std::min(w, src.Width - sx);
   h = std::min(h, src.Height - sy);
-  if (x < 0) { sx -= x; w += x; x = 0; }
-  if (y < 0) { sy -= y; h += y; y = 0; }
+  if (x < 0) {
+    sx -= x;
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    sy -= y;
+    h += y;
+    y = 0;
+  }
   w = std::min(w, dst.Width - x);
   h = std::min(h, dst.Height - y);
   if (w <= 0 || h <= 0) return;
@@ -46,7 +61,6 @@ void StretchPixels(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, 
     }
   }
 }
-
 
 PixelBuffer ResizeThreePart(const PixelBuffer& src, const TRect& from, int width, int leftEnd, int rightEnd,
                             bool stretch, bool wholeWhenNoEnds) {

@@ -15,9 +15,10 @@ UniqueRegion RegionFromRects(const std::vector<TRect>& rects, const TRect& bound
   header.rcBound = {bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
   std::memcpy(block.data(), &header, sizeof header);
   RECT* out = reinterpret_cast<RECT*>(block.data() + sizeof(RGNDATAHEADER));
-  for (std::size_t i = 0; i < rects.size(); ++i) out[i] = {rects[i].Left, rects[i].Top, rects[i].Right, rects[i].Bottom};
-  return UniqueRegion(ExtCreateRegion(nullptr, static_cast<DWORD>(block.size()),
-                                      reinterpret_cast<const RGNDATA*>(block.data())));
+  for (std::size_t i = 0; i < rects.size(); ++i)
+    out[i] = {rects[i].Left, rects[i].Top, rects[i].Right, rects[i].Bottom};
+  return UniqueRegion(
+      ExtCreateRegion(nullptr, static_cast<DWORD>(block.size()), reinterpret_cast<const RGNDATA*>(block.data())));
 }
 
 }  // namespace numbrook

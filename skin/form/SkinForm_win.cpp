@@ -38,8 +38,8 @@ void StretchBlitPixels(HDC dc, const TRect& to, const PixelBuffer& pixels) {
   if (pixels.Empty() || to.IsEmpty()) return;
   BITMAPINFO info{};
   info.bmiHeader = TopDown24Header(pixels.Width, pixels.Height);
-  StretchDIBits(dc, to.Left, to.Top, to.Width(), to.Height(), 0, 0, pixels.Width, pixels.Height,
-                pixels.Data.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+  StretchDIBits(dc, to.Left, to.Top, to.Width(), to.Height(), 0, 0, pixels.Width, pixels.Height, pixels.Data.data(),
+                &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
 std::u16string WindowText(HWND w) {
@@ -127,13 +127,22 @@ bool TskSkinForm::IsNonClientMessage(UINT m) const {
 
 LRESULT TskSkinForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_MOVE: case WM_SIZE: case WM_ACTIVATE: case WM_KILLFOCUS: case WM_CANCELMODE: case WM_MOUSEACTIVATE:
-    case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN: case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: case WM_PARENTNOTIFY:
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_ACTIVATE:
+    case WM_KILLFOCUS:
+    case WM_CANCELMODE:
+    case WM_MOUSEACTIVATE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_PARENTNOTIFY:
       if (OnCloseSkinMenus) OnCloseSkinMenus();
       break;
-    default:
-      break;
+    default: break;
   }
   if (!skinned_ && IsNonClientMessage(message)) return CallSaved(message, wParam, lParam);
   switch (message) {
@@ -150,10 +159,14 @@ LRESULT TskSkinForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST: return OnNcHitTest(wParam, lParam);
     case WM_SETCURSOR: return OnSetCursor(wParam, lParam);
     case WM_NCMOUSEMOVE: return OnNcMouseMove(wParam, lParam);
-    case WM_NCLBUTTONDOWN: case WM_NCLBUTTONDBLCLK: case WM_NCRBUTTONDOWN: case WM_NCRBUTTONDBLCLK:
-      return OnNcButtonDown(message, wParam, lParam);
-    case WM_NCLBUTTONUP: case WM_NCRBUTTONUP: return OnNcButtonUp(message, wParam, lParam);
-    case WM_LBUTTONUP: case WM_RBUTTONUP: return OnButtonUp(message, wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK: return OnNcButtonDown(message, wParam, lParam);
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONUP: return OnNcButtonUp(message, wParam, lParam);
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: return OnButtonUp(message, wParam, lParam);
     case WM_NCACTIVATE: return OnNcActivate(wParam, lParam);
     case WM_ACTIVATE: return OnActivateMessage(wParam, lParam);
     case WM_SETTEXT: return OnSetText(wParam, lParam);
@@ -169,8 +182,9 @@ LRESULT TskSkinForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case ResourceStrDataChange: return 0;  // hints are not shown on this frame
     case SkinnableFormChange: return OnSkinnableFormChange(wParam);
     case kSkinMenusClosed: EndMenuState(); return 0;
-    case kSkinQueryMessage: case kSkinPaintMessage: case kSkinPaintMessage2:
-      return OnSkinPaintQuery(message, wParam, lParam);
+    case kSkinQueryMessage:
+    case kSkinPaintMessage:
+    case kSkinPaintMessage2: return OnSkinPaintQuery(message, wParam, lParam);
     default: return CallSaved(message, wParam, lParam);
   }
 }
@@ -226,8 +240,8 @@ void TskSkinForm::LayoutSkinObjects() {
 
 void TskSkinForm::LayoutDefaultFrame() {
   std::vector<FrameObjectBox> boxes = ObjectBoxes(defaultButtons_);
-  defaultCaptionArea_ = LayoutDefaultButtons(boxes, frameSize_.X, kDefaultButtonSize, kDefaultCaptionHeight, showIcon_,
-                                             SmallIconSize());
+  defaultCaptionArea_ =
+      LayoutDefaultButtons(boxes, frameSize_.X, kDefaultButtonSize, kDefaultCaptionHeight, showIcon_, SmallIconSize());
   TakeObjectRects(defaultButtons_, boxes);
 }
 
@@ -307,9 +321,9 @@ void TskSkinForm::PaintFrame(HDC dc) {
 void TskSkinForm::PaintDefaultFrame(HDC dc) {
   if (!skinned_ || BorderStyleNone() || frameSkinChanging_ || (skinData_ && skinData_->SkinChanging())) return;
   if (defaultButtons_.empty()) {
-    const std::pair<const char*, TStdCommand> kButtons[] = {{"closebutton", cmClose}, {"maxbutton", cmMaximize},
-                                                            {"minbutton", cmMinimize}, {"rollupbutton", cmRollUp},
-                                                            {"sysmenubutton", cmSysMenu}, {"traybutton", cmMinimizeToTray}};
+    const std::pair<const char*, TStdCommand> kButtons[] = {
+        {"closebutton", cmClose},   {"maxbutton", cmMaximize},    {"minbutton", cmMinimize},
+        {"rollupbutton", cmRollUp}, {"sysmenubutton", cmSysMenu}, {"traybutton", cmMinimizeToTray}};
     for (const auto& b : kButtons)
       defaultButtons_.push_back(std::make_unique<TskSkinStdButtonObject>(*this, b.first, b.second, pictures_));
     ApplyBorderIcons(defaultButtons_, icons_, HideCaptionButtons, DisableSystemMenu);
@@ -318,9 +332,9 @@ void TskSkinForm::PaintDefaultFrame(HDC dc) {
   const int w = frameSize_.X, h = frameSize_.Y;
   LayoutDefaultFrame();
   RefreshPaintState();
-  const PixelBuffer caption =
-      ComposeDefaultCaption(w, defaultCaptionArea_, defaultButtons_, paintState_, active_ ? DefCaptionFont : DefInActiveCaptionFont,
-                            active_ ? DefCaptionFontColor : DefInActiveCaptionFontColor);
+  const PixelBuffer caption = ComposeDefaultCaption(w, defaultCaptionArea_, defaultButtons_, paintState_,
+                                                    active_ ? DefCaptionFont : DefInActiveCaptionFont,
+                                                    active_ ? DefCaptionFontColor : DefInActiveCaptionFontColor);
   lastBands_ = ComposeDefaultFrame(w, h, caption, ResolveSystemColor);
   WindowDC own(dc ? nullptr : form_);
   HDC target = dc ? dc : own.Get();
@@ -452,7 +466,8 @@ void TskSkinForm::RebuildFrame() {
   else if (w < minW)
     SetWindowSize(minW, h);
   else  // the client area depends on the skin: Windows asks for it again
-    SetWindowPos(form_, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(form_, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   RefreshFrameSize();
   if ((rolledUp_ || minimized) && frameSize_.Y != MinFrameHeight()) SetWindowSize(frameSize_.X, MinFrameHeight());
   if (minimized && frameSize_.X != MinFrameWidth()) SetWindowSize(MinFrameWidth(), MinFrameHeight());
@@ -713,8 +728,8 @@ void TskSkinForm::OnHoverTick() {
   RECT r;
   GetWindowRect(form_, &r);
   const TPoint p{cursor.x - r.left, cursor.y - r.top};
-  const TRect client = skinLoaded_ ? geometry_.FrameClientRect
-                                   : TRect{3, kDefaultCaptionHeight + 3, frameSize_.X - 3, frameSize_.Y - 3};
+  const TRect client =
+      skinLoaded_ ? geometry_.FrameClientRect : TRect{3, kDefaultCaptionHeight + 3, frameSize_.X - 3, frameSize_.Y - 3};
   if (!InRect(client, p))
     TrackHotObject(p, true);
   else if (hot_ >= 0)
@@ -952,8 +967,7 @@ LRESULT TskSkinForm::OnSysCommand(WPARAM wParam, LPARAM lParam) {
                             w.top + o->ObjectRect.Bottom});
       }
       return 0;
-    default:
-      return CallSaved(WM_SYSCOMMAND, wParam, lParam);
+    default: return CallSaved(WM_SYSCOMMAND, wParam, lParam);
   }
 }
 
@@ -1002,8 +1016,8 @@ void TskSkinForm::DropSystemMenu(TskActiveSkinObject& o) {
   GetWindowRect(form_, &w);
   if (OnShowSystemMenu)
     if (auto* b = AsButton(o)) b->MenuOpen = true;
-  ShowSystemMenu({w.left + o.ObjectRect.Left, w.top + o.ObjectRect.Top, w.left + o.ObjectRect.Right,
-                  w.top + o.ObjectRect.Bottom});
+  ShowSystemMenu(
+      {w.left + o.ObjectRect.Left, w.top + o.ObjectRect.Top, w.left + o.ObjectRect.Right, w.top + o.ObjectRect.Bottom});
 }
 
 void TskSkinForm::ShowSystemMenu(const TRect& screenRect) {
@@ -1050,7 +1064,8 @@ void TskSkinForm::SetRollUp(bool up) {
 BOOL CALLBACK TskSkinForm::CollectMinimized(HWND w, LPARAM p) {
   auto* self = reinterpret_cast<TskSkinForm*>(p);
   TskSkinForm* other = FromWindow(w);
-  if (other && other != self && IsWindowVisible(w) && !other->IsMainForm && other->state_ == SkinWindowState::Minimized) {
+  if (other && other != self && IsWindowVisible(w) && !other->IsMainForm &&
+      other->state_ == SkinWindowState::Minimized) {
     RECT r;
     GetWindowRect(w, &r);
     self->minimizedTaken_.push_back({r.left, r.top});
@@ -1148,8 +1163,7 @@ LRESULT TskSkinForm::OnSkinnableFormChange(WPARAM wParam) {
 
 LRESULT TskSkinForm::OnSkinPaintQuery(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case kSkinQueryMessage:
-      return skinned_ ? kSkinQuerySkinned : kSkinQueryNotSkinned;
+    case kSkinQueryMessage: return skinned_ ? kSkinQuerySkinned : kSkinQueryNotSkinned;
     case kSkinPaintMessage:
       if (skinned_ && wParam && !BorderStyleNone()) PaintFrame(reinterpret_cast<HDC>(wParam));
       return kSkinPaintDone;

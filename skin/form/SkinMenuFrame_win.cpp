@@ -81,8 +81,7 @@ void TskSkinFormMenus::Run(SystemMenuCommand command) {
       break;
     case SystemMenuCommand::RollUp: frame_.SetRollUp(true); break;
     case SystemMenuCommand::MinimizeToTray:
-    case SystemMenuCommand::TrayRestore:
-      break;  // the window has no tray icon to go to or come back from
+    case SystemMenuCommand::TrayRestore: break;  // the window has no tray icon to go to or come back from
     case SystemMenuCommand::Close:
     case SystemMenuCommand::TrayClose:
       // Posted: closing destroys the window, the frame and this engine,

@@ -43,7 +43,8 @@ void PutGlyph(PixelBuffer& target, int glyph, int x, int y, COLORREF color) {
   if (glyph <= 0 || glyph >= static_cast<int>(std::size(kGlyphPatterns))) return;
   for (int row = 0; row < 9; ++row)
     for (int col = 0; col < 9; ++col)
-      if (kGlyphPatterns[glyph][row][col] == 'X') FillPixels(target, {x + col, y + row, x + col + 1, y + row + 1}, color);
+      if (kGlyphPatterns[glyph][row][col] == 'X')
+        FillPixels(target, {x + col, y + row, x + col + 1, y + row + 1}, color);
 }
 
 // A right-pointing arrow, 4 wide and 7 high, left edge at x, centred on cy:
@@ -105,9 +106,7 @@ bool TskSkinMenuItem::Animates() const {
 
 bool TskSkinMenuItem::Morphs() const { return Data && Picture && Window.EffectsEnabled() && Data->Morphing; }
 
-bool TskSkinMenuItem::MorphRunning() const {
-  return Active || SubMenuOpen ? MorphFactor < 1 : MorphFactor > 0;
-}
+bool TskSkinMenuItem::MorphRunning() const { return Active || SubMenuOpen ? MorphFactor < 1 : MorphFactor > 0; }
 
 void TskSkinMenuItem::Changed() {
   if (Animates()) {
@@ -221,7 +220,8 @@ void TskSkinMenuItem::DrawPlain(HDC dc, PixelBuffer& pixels) {
     } else {
       SetTextColor(mem.Get(), text);
       DrawText16(mem.Get(), MenuItem.Caption, {g + 2, 0, w - 21, h}, DT_LEFT);
-      if (!MenuItem.ShortCut.empty()) DrawText16(mem.Get(), MenuItem.ShortCut, {g + 2, 0, w - 21, h}, DT_RIGHT | DT_NOPREFIX);
+      if (!MenuItem.ShortCut.empty())
+        DrawText16(mem.Get(), MenuItem.ShortCut, {g + 2, 0, w - 21, h}, DT_RIGHT | DT_NOPREFIX);
     }
   }
   BitBlt(dc, Rect.Left, Rect.Top, w, h, mem.Get(), 0, 0, SRCCOPY);

@@ -79,8 +79,8 @@ HWND TskSkinMenu::TimerWindow() {
   // is made when a menu first needs it: a window costs start-up time.
   if (!timerWindow_) {
     RegisterClasses();
-    timerWindow_ = CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+    timerWindow_ =
+        CreateWindowExW(0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (timerWindow_) {
       SetWindowLongPtrW(timerWindow_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
       SetWindowLongPtrW(timerWindow_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TskSkinMenu::TimerWindowProc));
@@ -258,10 +258,10 @@ int TskSkinMenu::FrameGlyphOf(const std::string& name) {
     const char* name;
     int glyph;
   };
-  static const Entry kGlyphs[] = {{"SKF_CLOSE", kGlyphClose},       {"TRAY_SKF_CLOSE", kGlyphClose},
-                                  {"SKF_MINITEM", kGlyphMinimize},  {"SKF_MAXITEM", kGlyphMaximize},
-                                  {"SKF_RESTORE", kGlyphRestore},   {"TRAY_SKF_RESTORE", kGlyphRestore},
-                                  {"SKF_ROLLUP", kGlyphRollUp},     {"SKF_MINTOTRAY", kGlyphMinimizeToTray}};
+  static const Entry kGlyphs[] = {{"SKF_CLOSE", kGlyphClose},      {"TRAY_SKF_CLOSE", kGlyphClose},
+                                  {"SKF_MINITEM", kGlyphMinimize}, {"SKF_MAXITEM", kGlyphMaximize},
+                                  {"SKF_RESTORE", kGlyphRestore},  {"TRAY_SKF_RESTORE", kGlyphRestore},
+                                  {"SKF_ROLLUP", kGlyphRollUp},    {"SKF_MINTOTRAY", kGlyphMinimizeToTray}};
   for (const Entry& e : kGlyphs)
     if (name == e.name) return e.glyph;
   return kGlyphNone;
@@ -360,10 +360,7 @@ void TskSkinPopupWindow::OnTimer(UINT_PTR id) {
   }
 }
 
-
-bool TskSkinPopupWindow::EffectsEnabled() const {
-  return Engine.SkinData() && Engine.SkinData()->EnableSkinEffects();
-}
+bool TskSkinPopupWindow::EffectsEnabled() const { return Engine.SkinData() && Engine.SkinData()->EnableSkinEffects(); }
 
 // A level is built in order: its font, its items, its size and items area
 // (which need the font's text widths), their places, and its shape.
@@ -477,14 +474,13 @@ void TskSkinPopupWindow::LayoutItems() {
   VisibleCount = slice.visibleCount;
 }
 
-void TskSkinPopupWindow::ShowAt(const TRect& anchor, TskMenuItem& parent, bool popupUp, bool submenu,
-                                int firstIndex) {
+void TskSkinPopupWindow::ShowAt(const TRect& anchor, TskMenuItem& parent, bool popupUp, bool submenu, int firstIndex) {
   if (!hwnd_) return;
   // Only the first level of a menu fades in; its submenus just appear.
   const bool fade = Engine.AlphaBlend && Engine.AlphaBlendAnimation && Engine.First();
   Build(parent, firstIndex);
-  const MenuPlacement p = PlaceMenuLevel(anchor, Engine.WorkArea(), Width, Height, ItemsArea.Top, submenu, popupUp,
-                                         cutToWorkArea_);
+  const MenuPlacement p =
+      PlaceMenuLevel(anchor, Engine.WorkArea(), Width, Height, ItemsArea.Top, submenu, popupUp, cutToWorkArea_);
   Position = {p.x, p.y};
   // The captions as the window's text: what screen readers and probes read.
   std::wstring text;
@@ -570,7 +566,8 @@ void TskSkinPopupWindow::HoverAt(TPoint p) {
     }
     return;
   }
-  if (Previous >= 0 && Previous < static_cast<int>(Items.size()) && Items[static_cast<size_t>(Previous)]->MenuItem.Selectable())
+  if (Previous >= 0 && Previous < static_cast<int>(Items.size()) &&
+      Items[static_cast<size_t>(Previous)]->MenuItem.Selectable())
     Items[static_cast<size_t>(Previous)]->Leave();
   if (Current >= 0 && Items[static_cast<size_t>(Current)]->MenuItem.Selectable())
     Items[static_cast<size_t>(Current)]->Enter(false);
@@ -670,7 +667,8 @@ void TskSkinPopupWindow::MenuKey(unsigned key) {
       break;
     }
     case VK_RIGHT:
-      if (hasCurrent && Items[static_cast<size_t>(Current)]->HasSubItems()) Items[static_cast<size_t>(Current)]->Click();
+      if (hasCurrent && Items[static_cast<size_t>(Current)]->HasSubItems())
+        Items[static_cast<size_t>(Current)]->Click();
       break;
     case VK_DOWN:
     case VK_UP: {
@@ -832,8 +830,8 @@ PixelBuffer TskSkinPopupWindow::ScrollAreaFill(const TRect& r) const {
   if (!item) return {};
   const PixelBuffer* picture = PictureAt(pictures_, item->ActivePictureIndex);
   if (!picture) return {};
-  return ComposeItemImage(*picture, item->SkinRect, r.Width(), r.Height(), item->ItemLeftOffset,
-                          item->ItemRightOffset, item->InActiveStretchEffect);
+  return ComposeItemImage(*picture, item->SkinRect, r.Width(), r.Height(), item->ItemLeftOffset, item->ItemRightOffset,
+                          item->InActiveStretchEffect);
 }
 
 HFONT CreateMenuFont(const MenuFont& f) {

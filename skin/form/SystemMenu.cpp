@@ -7,8 +7,8 @@
 namespace numbrook {
 namespace {
 
-const char* const kFrameItemNames[] = {"SKF_MINITEM", "SKF_MAXITEM", "SKF_RESTORE", "SKF_ROLLUP", "SKF_MINTOTRAY",
-                                       "SKF_CLOSE"};
+const char* const kFrameItemNames[] = {"SKF_MINITEM", "SKF_MAXITEM",   "SKF_RESTORE",
+                                       "SKF_ROLLUP",  "SKF_MINTOTRAY", "SKF_CLOSE"};
 
 std::unique_ptr<TskMenuItem> MakeItem(const char* name, const MenuTextSource& text, std::string_view key,
                                       SystemMenuCommand command, const SystemMenuRunner& run) {

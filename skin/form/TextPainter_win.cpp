@@ -58,8 +58,8 @@ void GdiTextPainter::SelectFor(const std::u16string& text) {
   SelectObject(dc_.Get(), font_.Get());
   if (text.empty() || !fallback_) return;
   std::vector<WORD> glyphs(text.size());
-  const DWORD n = GetGlyphIndicesW(dc_.Get(), reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()),
-                                   glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  const DWORD n = GetGlyphIndicesW(dc_.Get(), reinterpret_cast<const wchar_t*>(text.c_str()),
+                                   static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
   for (DWORD i = 0; i < n && i < glyphs.size(); ++i)
     if (glyphs[i] == 0xFFFF) {
       SelectObject(dc_.Get(), fallback_.Get());
@@ -86,7 +86,8 @@ void GdiTextPainter::Draw(PixelBuffer& target, int x, int y, const std::u16strin
   for (int row = 0; row < size.Y; ++row)
     for (int col = 0; col < size.X; ++col) {
       const int tx = x + col, ty = y + row;
-      if (tx >= 0 && ty >= 0 && tx < target.Width && ty < target.Height) std::memcpy(box.At(col, row), target.At(tx, ty), 3);
+      if (tx >= 0 && ty >= 0 && tx < target.Width && ty < target.Height)
+        std::memcpy(box.At(col, row), target.At(tx, ty), 3);
     }
   TDibSection dib(box);
   if (!dib) return;
@@ -104,7 +105,8 @@ void GdiTextPainter::Draw(PixelBuffer& target, int x, int y, const std::u16strin
   for (int row = 0; row < size.Y; ++row)
     for (int col = 0; col < size.X; ++col) {
       const int tx = x + col, ty = y + row;
-      if (tx >= 0 && ty >= 0 && tx < target.Width && ty < target.Height) std::memcpy(target.At(tx, ty), box.At(col, row), 3);
+      if (tx >= 0 && ty >= 0 && tx < target.Width && ty < target.Height)
+        std::memcpy(target.At(tx, ty), box.At(col, row), 3);
     }
 }
 

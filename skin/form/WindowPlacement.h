@@ -37,7 +37,7 @@ CaptionDoubleClick CaptionDoubleClickAction(const CaptionClickState& s);
 // or more from where the edge stuck.
 struct MagneticState {
   bool stuckX = false, stuckY = false;
-  int cursorX = 0, cursorY = 0;  // cursor when the edge stuck
+  int cursorX = 0, cursorY = 0;     // cursor when the edge stuck
   int stuckLeft = 0, stuckTop = 0;  // the window's place while stuck
 };
 TRect MagneticSnap(const TRect& proposed, const TRect& workArea, int size, TPoint cursor, MagneticState& state);

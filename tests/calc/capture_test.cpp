@@ -35,35 +35,35 @@ TEST(CaptureTokens, ExpressionMode) {
   const Case cases[] = {
       {"1+2|", {"1", "+", "2"}, ""},
       {"  1 +  2  |", {"1", "+", "2"}, ""},
-      {"1+\r\n2|", {"1", "+", "2"}, ""},              // over two lines
-      {"1\r\n2|", {"1", "2"}, ""},                    // lines join without an operator
-      {"1+2=3\r\n4*5|", {"4", "*", "5"}, ""},         // starts after the line holding "="
-      {"1+2=3\r\n|", {}, ""},                         // an empty line below a result
+      {"1+\r\n2|", {"1", "+", "2"}, ""},       // over two lines
+      {"1\r\n2|", {"1", "2"}, ""},             // lines join without an operator
+      {"1+2=3\r\n4*5|", {"4", "*", "5"}, ""},  // starts after the line holding "="
+      {"1+2=3\r\n|", {}, ""},                  // an empty line below a result
       {"1+2=3\r\n\r\n7|", {"7"}, ""},
       {"1+2=3\r\n4\r\n5=6\r\n7-8|", {"7", "-", "8"}, ""},
-      {"1+2|*3", {"1", "+", "2", "*", "3"}, ""},      // the rest of the caret's line belongs to it
+      {"1+2|*3", {"1", "+", "2", "*", "3"}, ""},  // the rest of the caret's line belongs to it
       {"1+2|*3\r\n4", {"1", "+", "2", "*", "3"}, ""},
       {"|1+2\r\n3", {"1", "+", "2"}, ""},
-      {"1=2+3|", {"+", "3"}, "1=2"},                  // an "=" on the caret's own line is no delimiter
+      {"1=2+3|", {"+", "3"}, "1=2"},                   // an "=" on the caret's own line is no delimiter
       {"abc" + kClose + "1+2|", {"1", "+", "2"}, ""},  // the close mark ends the scan
       {"1+2" + kClose + "|", {}, ""},
       {"9=\r\nx" + kClose + "1|", {"1"}, ""},
       {"abc+1+def|", {"+", "1", "+"}, "abcdef"},
       {"(1+2)x|", {"(", "1", "+", "2", ")"}, "x"},
-      {"Sqrt(16)|", {"Sqrt", "(", "16", ")"}, ""},    // typed case is kept
-      {"sin 30|", {}, "sin 30"},                      // one segment: no keyword, no number
+      {"Sqrt(16)|", {"Sqrt", "(", "16", ")"}, ""},  // typed case is kept
+      {"sin 30|", {}, "sin 30"},                    // one segment: no keyword, no number
       {"2pi|", {}, "2pi"},
       {"1e-5|", {"1e", "-", "5"}, ""},
       {"SetFont\r\n1+bkcolor+2|", {"1", "+", "+", "2"}, ""},  // dropped silently
       {"fullscreen fullscr\r\nrev\r\nREVERT BackColor|", {}, "fullscreen fullscrREVERT BackColor"},
-      {"Clear\r\n1|", {"Clear", "1"}, ""},            // stays and makes the evaluation fail
+      {"Clear\r\n1|", {"Clear", "1"}, ""},  // stays and makes the evaluation fail
       {"quit exit close|", {}, "quit exit close"},
       {"\xB1\xED(1)|", {"(", "1", ")"}, "\xB1\xED"},
-      {"\x81^+1|", {"+", "1"}, "\x81^"},              // GBK character whose trail byte is "^"
+      {"\x81^+1|", {"+", "1"}, "\x81^"},  // GBK character whose trail byte is "^"
       {"\x81^^2|", {"^", "2"}, "\x81^"},
       {"1^2|", {"1", "^", "2"}, ""},
-      {"\x81", {}, "\x81"},                           // a lone lead byte at the end (caret at 0)
-      {"\x81+1|", {"+", "1"}, "\x81"},                // a lead byte without a valid trail stays byte-wise
+      {"\x81", {}, "\x81"},             // a lone lead byte at the end (caret at 0)
+      {"\x81+1|", {"+", "1"}, "\x81"},  // a lead byte without a valid trail stays byte-wise
   };
   for (const Case& c : cases) {
     const Pad pad = Parse(c.pad.find('|') == std::string::npos ? "|" + c.pad : c.pad);
@@ -78,15 +78,9 @@ TEST(CaptureTokens, ExpressionMode) {
 
 TEST(CaptureTokens, CommandModeKeepsTheLastNonBlankToken) {
   const Case cases[] = {
-      {"1+2|", {"2"}, ""},
-      {"Clear|", {"Clear"}, ""},
-      {"  Help  |", {"Help"}, ""},
-      {"1+2=3\r\n  |", {}, ""},
-      {"abc\r\n  |", {"abc"}, ""},
-      {"x+ y \r\n|", {"y"}, ""},
-      {"(date)|", {")"}, ""},
-      {"setfont|", {"setfont"}, ""},
-      {"", {}, ""},  // empty pad: nothing to read
+      {"1+2|", {"2"}, ""},      {"Clear|", {"Clear"}, ""},     {"  Help  |", {"Help"}, ""},
+      {"1+2=3\r\n  |", {}, ""}, {"abc\r\n  |", {"abc"}, ""},   {"x+ y \r\n|", {"y"}, ""},
+      {"(date)|", {")"}, ""},   {"setfont|", {"setfont"}, ""}, {"", {}, ""},  // empty pad: nothing to read
   };
   for (const Case& c : cases) {
     const Pad pad = c.pad.empty() ? Pad{"", 0} : Parse(c.pad);
@@ -119,9 +113,15 @@ TEST(CaptureTokens, CloseMarkStraddlingTwoCharacters) {
   // them still counts as a close mark, so the scan starts inside "\xCB\xB5".
   TokenList tokens;
   std::string rejected;
-  CaptureTokens(tokens, "\xB0\xA1\xCB\xB5" "1+2", 7, rejected, false);
+  CaptureTokens(tokens,
+                "\xB0\xA1\xCB\xB5"
+                "1+2",
+                7, rejected, false);
   EXPECT_EQ((TokenList{"+", "2"}), tokens);
-  EXPECT_EQ("\xB5" "1", rejected);
+  EXPECT_EQ(
+      "\xB5"
+      "1",
+      rejected);
 }
 
 // The capture's steps transcribed literally, byte by byte: the region scans,
@@ -195,8 +195,9 @@ TokenList LiteralCapture(const std::string& t, std::size_t caret, std::string& r
 // Random pads made of the bytes the scans look for, numbers, words, spaces
 // and GBK characters (one with "^" as its trail byte), at every caret.
 TEST(CaptureTokens, MatchesTheLiteralSteps) {
-  const char* const pieces[] = {"1", "2.5", "=", "\r\n", "\r", "+", "-", "*", "^", "(", ")", " ", "\t",
-                                "pi", "Sin", "rev", "x", "\xA1\xCB", "\xA1", "\xCB", "\x81^", "\xB1\xED", "1e"};
+  const char* const pieces[] = {"1", "2.5",      "=",    "\r\n", "\r",    "+",        "-",   "*",
+                                "^", "(",        ")",    " ",    "\t",    "pi",       "Sin", "rev",
+                                "x", "\xA1\xCB", "\xA1", "\xCB", "\x81^", "\xB1\xED", "1e"};
   const std::size_t count = sizeof pieces / sizeof pieces[0];
   std::uint32_t state = 13;
   auto next = [&state](std::uint32_t n) {

@@ -67,8 +67,14 @@ class LoggingWindow : public MemoryWindow {
 class LoggingTaskbar : public MemoryTaskbar {
  public:
   explicit LoggingTaskbar(Log& log) : log_(log) {}
-  void Hide() override { MemoryTaskbar::Hide(); log_.push_back("hide taskbar"); }
-  void Show() override { MemoryTaskbar::Show(); log_.push_back("show taskbar"); }
+  void Hide() override {
+    MemoryTaskbar::Hide();
+    log_.push_back("hide taskbar");
+  }
+  void Show() override {
+    MemoryTaskbar::Show();
+    log_.push_back("show taskbar");
+  }
 
  private:
   Log& log_;
@@ -122,7 +128,10 @@ class SteppingClock : public Clock {
 
 class CommandsTest : public ::testing::Test, private KeyEvents {
  protected:
-  CommandsTest() { form.FormShow(); log.clear(); }
+  CommandsTest() {
+    form.FormShow();
+    log.clear();
+  }
 
   void KeyDown(int key) override { form.Memo1KeyDown(key); }
   void KeyPress(char32_t character) override { form.Memo1KeyPress(character); }
@@ -294,8 +303,8 @@ TEST_F(CommandsTest, FullScreenStepsInOrderAndKeepsTheCaret) {
   pad.Enter();
   const std::size_t caret = pad.CaretPos();
   form.Memo1KeyUp(kVkReturn);
-  EXPECT_EQ(log, (Log{"write FrmTop", "write FrmLeft", "write FrmHeight", "write FrmWidth", "border none",
-                      "maximized", "hide taskbar", "focus", "caret " + std::to_string(caret)}));
+  EXPECT_EQ(log, (Log{"write FrmTop", "write FrmLeft", "write FrmHeight", "write FrmWidth", "border none", "maximized",
+                      "hide taskbar", "focus", "caret " + std::to_string(caret)}));
   EXPECT_EQ(pad.CaretPos(), caret);
   EXPECT_EQ(window.windowState, WindowState::Maximized);
   EXPECT_FALSE(taskbar.visible);
@@ -374,7 +383,10 @@ TEST_F(CommandsTest, FullScreenWithoutSettingsKeyStillSwitches) {
 }
 
 // 2026年12月7日 星期一 9:05:07 ∷ and its parts.
-const std::string kDate = "2026\xC4\xEA" "12\xD4\xC2" "7\xC8\xD5 ";
+const std::string kDate =
+    "2026\xC4\xEA"
+    "12\xD4\xC2"
+    "7\xC8\xD5 ";
 const std::string kMonday = "\xD0\xC7\xC6\xDA\xD2\xBB";
 const std::string kEnding = " \xA1\xCB";
 

@@ -53,14 +53,12 @@ const ScriptCase kScripts[] = {
     {"fifteen significant digits", "", "1/3=", "1/3=0.333333333333333\n"},
     {"power", "", "2^10=", "2^10=1024\n"},
     {"failure line", "", "1/0=", "1/0\n表达式非法！∷=\n"},
-    {"rejected text line after the result", "", "(1+2)x=",
-     "(1+2)x=3\n“x”内容非法，不执行！∷\n"},
+    {"rejected text line after the result", "", "(1+2)x=", "(1+2)x=3\n“x”内容非法，不执行！∷\n"},
     {"empty pad", "", "=", "表达式非法！∷\n=\n"},
     {"equals on the empty line below a result", "", "1+2==", "1+2=3\n=\n"},
     // What the capture reads.
     {"expression over two lines", "", "1+\n2=", "1+\n2=3\n"},
-    {"two lines without an operator stay two operands", "", "1\n2=",
-     "1\n2\n表达式非法或者系统不支持！∷=1\n"},
+    {"two lines without an operator stay two operands", "", "1\n2=", "1\n2\n表达式非法或者系统不支持！∷=1\n"},
     {"second expression starts after the earlier result", "", "1+2=3*4=", "1+2=3\n3*4=12\n"},
     {"expression after a failure line", "", "1/0=2*3=", "1/0\n表达式非法！∷=\n2*3=6\n"},
     {"text behind the caret belongs to the expression", "", "1+2*3{Left}{Left}=", "1+2=7*3\n"},
@@ -71,24 +69,21 @@ const ScriptCase kScripts[] = {
     {"about lines are read back and rejected", "软件名称：柚石文本计算器\n文件大小：420KB\n", "2*3=",
      "软件名称：柚石文本计算器\n文件大小：420KB\n2*3=6\n"
      "“软件名称：柚石文本计算器文件大小：420KB”内容非法，不执行！∷\n"},
-    {"a not-a-command line is read back and rejected",
-     "’hello’不是内部或外部命令,请键入 help 命令查看系统帮助信息\n", "1+1=",
+    {"a not-a-command line is read back and rejected", "’hello’不是内部或外部命令,请键入 help 命令查看系统帮助信息\n",
+     "1+1=",
      "’hello’不是内部或外部命令,请键入 help 命令查看系统帮助信息\n1+1=2\n"
      "“’hello’不是内部或外部命令,请键入 help 命令查看系统帮助信息”内容非法，不执行！∷\n"},
     // B0 5E: the trail byte is "^", yet the character is not cut in two.
-    {"a character whose trail byte is a caret stays whole", "", "癪2=",
-     "癪2=\n“癪2”内容非法，不执行！∷\n"},
+    {"a character whose trail byte is a caret stays whole", "", "癪2=", "癪2=\n“癪2”内容非法，不执行！∷\n"},
     {"function words in any case", "", "Sqrt(16)=", "Sqrt(16)=4\n"},
     {"display command words are dropped silently", "FullScreen\nREV\nsetfont\nbkcolor\nBackColor\n",
      "1+2=", "FullScreen\nREV\nsetfont\nbkcolor\nBackColor\n1+2=3\n"},
     {"quit stays in the expression and fails it", "", "quit+1=", "quit+1\n表达式非法！∷=\n"},
     {"clear stays in the expression and fails it", "", "1+Clear=", "1+Clear\n表达式非法！∷=\n"},
-    {"rejected parts run together", "", "abc+1+def=",
-     "abc+1+def\n表达式非法！∷=\n“abcdef”内容非法，不执行！∷\n"},
+    {"rejected parts run together", "", "abc+1+def=", "abc+1+def\n表达式非法！∷=\n“abcdef”内容非法，不执行！∷\n"},
     // The result goes behind the "=", every appended line to the end.
     {"equals in the middle of the pad", "1+2|\n9", "=", "1+2=3\n9\n"},
-    {"equals in the middle with rejected text", "(1+2)x|\n9", "=",
-     "(1+2)x=3\n9\n“x”内容非法，不执行！∷\n"},
+    {"equals in the middle with rejected text", "(1+2)x|\n9", "=", "(1+2)x=3\n9\n“x”内容非法，不执行！∷\n"},
     {"typing on after a result", "", "1+2=x{Backspace}4*5=", "1+2=3\n4*5=20\n"},
 };
 
@@ -119,12 +114,8 @@ TEST(EqualsKeyTest, AppendLineAlwaysLandsAtTheEnd) {
     const char* expected;
   };
   const Case cases[] = {
-      {"", "abc", "abc\n"},
-      {"x\n", "abc", "x\nabc\n"},
-      {"x", "abc", "x\nabc"},
-      {"|x\ny", "abc", "x\ny\nabc"},
-      {"x", "", "x\n"},
-      {"", "", "\n"},
+      {"", "abc", "abc\n"},          {"x\n", "abc", "x\nabc\n"}, {"x", "abc", "x\nabc"},
+      {"|x\ny", "abc", "x\ny\nabc"}, {"x", "", "x\n"},           {"", "", "\n"},
       {"x\n", "", "x\n\n"},
   };
   for (const Case& c : cases) {

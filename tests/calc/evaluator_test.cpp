@@ -26,7 +26,7 @@ const std::string kBracketError = texts::kBracketError;
 struct Outcome {
   std::string result;  // number text, kFails or kNoValue
   std::vector<std::string> lines;
-  TokenList left;      // the token list after the evaluation
+  TokenList left;  // the token list after the evaluation
 };
 
 Outcome Evaluate(const std::string& expression) {
@@ -80,7 +80,7 @@ TEST(Evaluator, TypicalResults) {
       {"(0-2)^3", "-8", {}},
       {"2^(0-2)", "0.25", {}},
       {"10^(0-4000)", "1E-4000", {}},
-      {"1/1E4000/1E4000", "0", {}},  // underflow is no error
+      {"1/1E4000/1E4000", "0", {}},       // underflow is no error
       {"1/1E4000/1E900", "1E-4900", {}},  // a denormal
       {"5!", "120", {}},
       {"0!", "1", {}},
@@ -247,10 +247,11 @@ class RescanningEvaluator {
 
   static int PassOf(const std::string& item) {
     static const char* const kWords[22][2] = {
-        {nullptr, nullptr}, {"PI", nullptr}, {"!", nullptr}, {"^", nullptr}, {"SQR", nullptr}, {"SQRT", nullptr},
-        {"%", nullptr}, {"INT", "TRUNC"}, {"ROUND", nullptr}, {"ABS", nullptr}, {"FRAC", nullptr},
-        {"ARCTAN", nullptr}, {"SIN", nullptr}, {"COS", nullptr}, {"TAN", nullptr}, {"ARCSIN", nullptr},
-        {"ARCCOS", nullptr}, {"LN", nullptr}, {"LOG2", nullptr}, {"LOG10", nullptr}, {"*", "/"}, {"+", "-"}};
+        {nullptr, nullptr},  {"PI", nullptr},     {"!", nullptr},   {"^", nullptr},     {"SQR", nullptr},
+        {"SQRT", nullptr},   {"%", nullptr},      {"INT", "TRUNC"}, {"ROUND", nullptr}, {"ABS", nullptr},
+        {"FRAC", nullptr},   {"ARCTAN", nullptr}, {"SIN", nullptr}, {"COS", nullptr},   {"TAN", nullptr},
+        {"ARCSIN", nullptr}, {"ARCCOS", nullptr}, {"LN", nullptr},  {"LOG2", nullptr},  {"LOG10", nullptr},
+        {"*", "/"},          {"+", "-"}};
     const std::string upper = UpperCase(item);
     for (int pass = 1; pass <= 21; ++pass) {
       for (const char* word : kWords[pass]) {
@@ -309,11 +310,11 @@ struct Evaluation {
 // captured into classified tokens and evaluated. Results, appended lines and
 // failure messages must agree.
 TEST(Evaluator, MatchesTheRescanningScheme) {
-  const char* const alphabet[] = {"1",     "2",    "3",     "0",     "0.5",   "10",     "(",      "(",    ")",
-                                  ")",     "+",    "-",     "*",     "/",     "^",      "!",      "%",    "sqr",
-                                  "SQRT",  "Pi",   "sin",   "ABS",   "round", "ln",     "clear",  "int",  "1E3",
-                                  "3.7",   ".5",   "1755",  "1e400", "1E4000", "TRUNC", "frac",   "ArcTan", "cos",
-                                  "tan",   "arcsin", "ARCCOS", "log2", "LOG10", "2.5",  "7",      "-",    "+"};
+  const char* const alphabet[] = {"1",    "2",      "3",      "0",     "0.5",    "10",    "(",     "(",      ")",
+                                  ")",    "+",      "-",      "*",     "/",      "^",     "!",     "%",      "sqr",
+                                  "SQRT", "Pi",     "sin",    "ABS",   "round",  "ln",    "clear", "int",    "1E3",
+                                  "3.7",  ".5",     "1755",   "1e400", "1E4000", "TRUNC", "frac",  "ArcTan", "cos",
+                                  "tan",  "arcsin", "ARCCOS", "log2",  "LOG10",  "2.5",   "7",     "-",      "+"};
   const std::size_t letters = sizeof alphabet / sizeof alphabet[0];
   std::uint32_t state = 2024;
   auto next = [&state](std::uint32_t n) {

@@ -26,7 +26,10 @@ TEST(KeptSettings, EachValueReadOnItsOwn) {
       {"all stored", {{"KeepPad", 0}, {"StayOnTop", 1}, {"CaretPos", 12}, {"TopLine", 3}}, false, true, 12, 3},
       {"ill-typed values keep their defaults",
        {{"KeepPad", std::string("0")}, {"StayOnTop", MemoryRegistry::OtherType{}}, {"CaretPos", 7}},
-       true, false, 7, 0},
+       true,
+       false,
+       7,
+       0},
       {"any value but 0 is on", {{"KeepPad", -1}, {"StayOnTop", 2}}, true, true, 0, 0},
   };
   for (const Case& c : cases) {

@@ -10,11 +10,11 @@ namespace numbrook {
 namespace {
 
 TEST(Keywords, TableInItsFixedOrder) {
-  const char* const expected[37] = {"+",     "-",       "*",       "/",      "^",         "!",       "SQR",    "SQRT",
-                                    "%",     "ABS",     "INT",     "TRUNC",  "FRAC",      "ARCTAN",  "COS",    "LN",
-                                    "PI",    "SIN",     "TAN",     "ROUND",  "LOG2",      "LOG10",   "SETFONT", "BKCOLOR",
-                                    "ARCSIN", "ARCCOS", "BACKCOLOR", "CLEAR", "CLOSE",    "QUIT",    "EXIT",   "(",
-                                    ")",     "FULLSCREEN", "FULLSCR", "REVERT", "REV"};
+  const char* const expected[37] = {
+      "+",    "-",     "*",       "/",          "^",       "!",      "SQR",       "SQRT",  "%",     "ABS",
+      "INT",  "TRUNC", "FRAC",    "ARCTAN",     "COS",     "LN",     "PI",        "SIN",   "TAN",   "ROUND",
+      "LOG2", "LOG10", "SETFONT", "BKCOLOR",    "ARCSIN",  "ARCCOS", "BACKCOLOR", "CLEAR", "CLOSE", "QUIT",
+      "EXIT", "(",     ")",       "FULLSCREEN", "FULLSCR", "REVERT", "REV"};
   for (int i = 0; i < 37; ++i) EXPECT_STREQ(expected[i], Keywords[i]) << "#" << i + 1;
 }
 
@@ -23,8 +23,8 @@ TEST(Keywords, IsKeywordIsExactAndCaseSensitive) {
     const char* text;
     bool keyword;
   } cases[] = {
-      {"SQRT", true}, {"sqrt", false}, {"Sqrt", false}, {"(", true},   {")", true},     {"%", true},
-      {"REV", true},  {"HELP", false}, {"ABOUT", false}, {"DATE", false}, {"NOW", false}, {" PI", false},
+      {"SQRT", true}, {"sqrt", false}, {"Sqrt", false},  {"(", true},     {")", true},      {"%", true},
+      {"REV", true},  {"HELP", false}, {"ABOUT", false}, {"DATE", false}, {"NOW", false},   {" PI", false},
       {"PI ", false}, {"", false},     {"=", false},     {"SQ", false},   {"SQRTT", false},
   };
   for (const auto& c : cases) EXPECT_EQ(c.keyword, IsKeyword(c.text)) << "'" << c.text << "'";
@@ -35,7 +35,13 @@ TEST(Keywords, UpperCaseChangesOnlyLatinLetters) {
   EXPECT_EQ("SIN(1)", UpperCase("sIn(1)"));
   EXPECT_EQ("AZ09 {}`@[", UpperCase("az09 {}`@["));
   EXPECT_EQ("\xB1\xED\xCA\xBD", UpperCase("\xB1\xED\xCA\xBD"));  // GBK bytes untouched
-  EXPECT_EQ("\x81" "a", UpperCase("\x81" "a").substr(0, 1) + "a");
+  EXPECT_EQ(
+      "\x81"
+      "a",
+      UpperCase("\x81"
+                "a")
+              .substr(0, 1) +
+          "a");
   EXPECT_EQ("\xE0\xF5", UpperCase("\xE0\xF5"));  // no Latin-1 folding
 }
 

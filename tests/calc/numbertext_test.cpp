@@ -85,9 +85,9 @@ TEST(TextToNumber, ReadsNumberTexts) {
       {"1e-3", true, 0.001L},
       {"1E", true, 1},
       {"1E4000", true, 1e4000L},
-      {"1E-4950", true, 1e-4950L},      // denormal, correctly rounded
-      {"1E-4999", true, 0},             // underflow to zero is no error
-      {"1E00000000005", true, 1e5L},    // leading zeros keep the exponent below 500
+      {"1E-4950", true, 1e-4950L},    // denormal, correctly rounded
+      {"1E-4999", true, 0},           // underflow to zero is no error
+      {"1E00000000005", true, 1e5L},  // leading zeros keep the exponent below 500
       {"0.1", true, 0.1L},
       {"3.14159265358979323846264338327950288419716939937510", true, kPiExt},
       {"1.18973149535723176502E4932", true, kMaxExt},
@@ -106,8 +106,8 @@ TEST(TextToNumber, ReadsNumberTexts) {
       {"\xA3\xB1", false, 0},  // full-width digit one
       {"\t1", false, 0},       // only spaces are skipped
       {"1\t", false, 0},
-      {"1E4999", false, 0},    // overflow
-      {"1E5000", false, 0},    // a digit is left after the one that reached 500
+      {"1E4999", false, 0},  // overflow
+      {"1E5000", false, 0},  // a digit is left after the one that reached 500
       {"1E-5000", false, 0},
       {"1E+-3", false, 0},
       {"--1", false, 0},

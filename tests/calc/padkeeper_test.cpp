@@ -20,7 +20,9 @@ class PadKeeperTest : public ::testing::Test {
  protected:
   // A keeper of the next run on the same folder.
   PadKeeper NextRun() { return PadKeeper(folder, clock, dialogs); }
-  std::string Error(const char* text, const std::string& name) { return "error:" + std::string(text) + "C:\\Kept\\" + name; }
+  std::string Error(const char* text, const std::string& name) {
+    return "error:" + std::string(text) + "C:\\Kept\\" + name;
+  }
 
   MemoryPadFolder folder;
   FixedClock clock;  // 2026-12-07 09:05:07
@@ -35,13 +37,16 @@ TEST(PadTextFromFile, EncodingsAndLineEnds) {
   } cases[] = {
       {"UTF-8 as it is", "1+2=3\r\n" + kNiHao, "1+2=3\r\n" + kNiHao},
       {"an ANSI editor's code page 936", kNiHaoGbk + "\r\n1", kNiHao + "\r\n1"},
-      {"the UTF-8 mark dropped", "\xEF\xBB\xBF" "a", "a"},
+      {"the UTF-8 mark dropped",
+       "\xEF\xBB\xBF"
+       "a",
+       "a"},
       {"lone LF and CR made CR LF", "a\nb\rc\r\n\n", "a\r\nb\r\nc\r\n\r\n"},
       {"empty", "", ""},
       {"UTF-8 up to U+10FFFF", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
       // Bytes that only look like UTF-8 are code page 936 text.
-      {"an overlong form", "\xC0\xAF", "\xE8\x9C\xA1"},                    // 蜡
-      {"a surrogate", "\xED\xA0\x80", "\xE9\xA0\x8E\xE2\x82\xAC"},          // 頎€
+      {"an overlong form", "\xC0\xAF", "\xE8\x9C\xA1"},                   // 蜡
+      {"a surrogate", "\xED\xA0\x80", "\xE9\xA0\x8E\xE2\x82\xAC"},        // 頎€
       {"a sequence cut short at the end", "a\xE4\xBD", "a\xE6\xB5\xA3"},  // a浣
   };
   for (const Case& c : cases) {
@@ -99,8 +104,8 @@ TEST_F(PadKeeperTest, FileThatCannotBeLoadedIsMovedAsideOnce) {
     EXPECT_EQ(run.Load(), "") << c.what;
     EXPECT_EQ(dir.files.count("pad.txt"), 0u) << c.what;
     EXPECT_EQ(dir.files["pad-20261207-090507.txt"], c.bytes) << c.what;
-    EXPECT_EQ(boxes.boxes, (std::vector<std::string>{"error:" + std::string(c.message) +
-                                                     "C:\\Kept\\pad-20261207-090507.txt"}))
+    EXPECT_EQ(boxes.boxes,
+              (std::vector<std::string>{"error:" + std::string(c.message) + "C:\\Kept\\pad-20261207-090507.txt"}))
         << c.what;
     dir.denyRead = false;
     EXPECT_TRUE(run.Save("new")) << c.what;  // the pad starts afresh

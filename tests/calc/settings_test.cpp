@@ -74,9 +74,9 @@ TEST(FontStyleText, ReadsOnlyTheFourSlicesByteForByte) {
       {"-fsbold-fsItalic-aaaaaaaaaaa-aaaaaaaaaaa-", fsItalic},
       {"-FSBOLD-FSITALIC-FSUNDERLINE-FSSTRIKEOUT-", 0},
       {"xfsBoldxfsItalicxfsUnderlinexfsStrikeOutx", fsBold | fsItalic | fsUnderline | fsStrikeOut},
-      {"-fsItalic-aaaaaa-aaaaaaaaaaa-aaaaaaaaaaa-", 0},  // right words, wrong places
+      {"-fsItalic-aaaaaa-aaaaaaaaaaa-aaaaaaaaaaa-", 0},           // right words, wrong places
       {"-aaaaaa-aaaaaaaa-aaaaaaaaaaa-fsStrikeOut", fsStrikeOut},  // no closing separator needed
-      {"-aaaaaa-aaaaaaaa-aaaaaaaaaaa-fsStrikeOu", 0},            // slice cut short by the end
+      {"-aaaaaa-aaaaaaaa-aaaaaaaaaaa-fsStrikeOu", 0},             // slice cut short by the end
       {"-fsBold", fsBold},
       {"-fsBol", 0},
       {"fsBold", 0},
@@ -98,10 +98,15 @@ TEST_F(SettingsTest, FirstStartCreatesAnEmptyKeyAndKeepsTheDesign) {
   form.FormClose();
   EXPECT_EQ(registry.written, (std::vector<std::string>{"FontName", "FontSize", "FontColor", "FontStyle", "BackColor",
                                                         "FrmTop", "FrmLeft", "FrmHeight", "FrmWidth"}));
-  const std::vector<std::pair<std::string, std::string>> stored = {
-      {"FontName", "'Courier New'"}, {"FontSize", "12"}, {"FontColor", "16777215"}, {"FontStyle", "'" + kNoStyle + "'"},
-      {"BackColor", "0"},            {"FrmTop", "177"},  {"FrmLeft", "222"},        {"FrmHeight", "434"},
-      {"FrmWidth", "575"}};
+  const std::vector<std::pair<std::string, std::string>> stored = {{"FontName", "'Courier New'"},
+                                                                   {"FontSize", "12"},
+                                                                   {"FontColor", "16777215"},
+                                                                   {"FontStyle", "'" + kNoStyle + "'"},
+                                                                   {"BackColor", "0"},
+                                                                   {"FrmTop", "177"},
+                                                                   {"FrmLeft", "222"},
+                                                                   {"FrmHeight", "434"},
+                                                                   {"FrmWidth", "575"}};
   for (const auto& [name, text] : stored) EXPECT_EQ(Stored(registry, name), text) << name;
   EXPECT_EQ(registry.keys[kKey].size(), stored.size());
   EXPECT_EQ(taskbar.calls, (std::vector<std::string>{"show"}));
@@ -160,18 +165,45 @@ TEST_F(SettingsTest, ReadingStopsAtTheFirstBadValue) {
       {"no FontColor", {}, {"FontColor"}, "Fixedsys", -21, 0xFFFFFF, 0, 0, {1, 2, 3, 4}},
       {"no FontStyle", {}, {"FontStyle"}, "Fixedsys", -21, 0xFF, 0, 0x112233, {1, 2, 3, 4}},
       {"empty FontStyle", {{"FontStyle", std::string()}}, {}, "Fixedsys", -21, 0xFF, 0, 0x112233, {1, 2, 3, 4}},
-      {"lower-case FontStyle", {{"FontStyle", std::string("-aaaaaa-fsitalic-aaaaaaaaaaa-aaaaaaaaaaa-")}}, {},
-       "Fixedsys", -21, 0xFF, 0, 0x112233, {1, 2, 3, 4}},
+      {"lower-case FontStyle",
+       {{"FontStyle", std::string("-aaaaaa-fsitalic-aaaaaaaaaaa-aaaaaaaaaaa-")}},
+       {},
+       "Fixedsys",
+       -21,
+       0xFF,
+       0,
+       0x112233,
+       {1, 2, 3, 4}},
       {"FontStyle as number", {{"FontStyle", 3}}, {}, "Fixedsys", -21, 0xFF, 0, 0, {1, 2, 3, 4}},
-      {"FontName as binary", {{"FontName", MemoryRegistry::OtherType{}}}, {}, "Courier New", -16, 0xFFFFFF, 0, 0,
+      {"FontName as binary",
+       {{"FontName", MemoryRegistry::OtherType{}}},
+       {},
+       "Courier New",
+       -16,
+       0xFFFFFF,
+       0,
+       0,
        {1, 2, 3, 4}},
       {"BackColor as text", {{"BackColor", std::string("0")}}, {}, "Fixedsys", -21, 0xFF, fsItalic, 0, {1, 2, 3, 4}},
       {"no FrmLeft", {}, {"FrmLeft"}, "Fixedsys", -21, 0xFF, fsItalic, 0x112233, {1, 222, 434, 575}},
-      {"FrmWidth as text", {{"FrmWidth", std::string("4")}}, {}, "Fixedsys", -21, 0xFF, fsItalic, 0x112233,
+      {"FrmWidth as text",
+       {{"FrmWidth", std::string("4")}},
+       {},
+       "Fixedsys",
+       -21,
+       0xFF,
+       fsItalic,
+       0x112233,
        {1, 2, 3, 575}},
-      {"only FontName", {}, {"FontSize", "FontColor", "FontStyle", "BackColor", "FrmTop", "FrmLeft", "FrmHeight",
-                             "FrmWidth"},
-       "Fixedsys", -16, 0xFFFFFF, 0, 0, {177, 222, 434, 575}},
+      {"only FontName",
+       {},
+       {"FontSize", "FontColor", "FontStyle", "BackColor", "FrmTop", "FrmLeft", "FrmHeight", "FrmWidth"},
+       "Fixedsys",
+       -16,
+       0xFFFFFF,
+       0,
+       0,
+       {177, 222, 434, 575}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -223,9 +255,11 @@ TEST_F(SettingsTest, KeyThatCannotBeCreated) {
   registry.denyCreate = true;
   window.top = 1;  // the bounds are not read after the warning
   form.FormShow();
-  EXPECT_EQ(dialogs.boxes, (std::vector<std::string>{
-                               "warning:\xD7\xA2\xB2\xE1\xC8\xED\xBC\xFE:"  // 注册软件
-                               "\xD3\xF6\xB5\xBD\xCE\xCA\xCC\xE2\xA3\xAC\xD7\xA2\xB2\xE1\xCA\xA7\xB0\xDC\xA3\xA1"}));  // 遇到问题，注册失败！
+  EXPECT_EQ(
+      dialogs.boxes,
+      (std::vector<std::string>{
+          "warning:\xD7\xA2\xB2\xE1\xC8\xED\xBC\xFE:"                                             // 注册软件
+          "\xD3\xF6\xB5\xBD\xCE\xCA\xCC\xE2\xA3\xAC\xD7\xA2\xB2\xE1\xCA\xA7\xB0\xDC\xA3\xA1"}));  // 遇到问题，注册失败！
   EXPECT_TRUE(window.moves.empty());
 
   form.Memo1KeyDown(kVkReturn);  // the form runs on with design values
@@ -285,11 +319,24 @@ TEST_F(SettingsTest, FontSizeAndHeight) {
     int pixelsPerInch;
     int height;
   } reads[] = {
-      {12, 96, -16}, {12, 120, -20}, {12, 144, -24}, {9, 96, -12},  {10, 96, -13},
-      {11, 96, -15}, {8, 120, -13},  {7, 120, -12},  {3, 84, -4},   {0, 96, 0},
-      {-12, 96, 16}, {72, 1, -1},    {1, 36, -1},    {1, 35, 0},    {12, 0, 0},
+      {12, 96, -16},
+      {12, 120, -20},
+      {12, 144, -24},
+      {9, 96, -12},
+      {10, 96, -13},
+      {11, 96, -15},
+      {8, 120, -13},
+      {7, 120, -12},
+      {3, 84, -4},
+      {0, 96, 0},
+      {-12, 96, 16},
+      {72, 1, -1},
+      {1, 36, -1},
+      {1, 35, 0},
+      {12, 0, 0},
       // The product does not fit: the platform's rule gives -1, so height 1.
-      {2147483647, 96, 1}, {-2147483647 - 1, 96, 1},
+      {2147483647, 96, 1},
+      {-2147483647 - 1, 96, 1},
   };
   for (const Case& c : reads) {
     SCOPED_TRACE(std::to_string(c.size) + "pt at " + std::to_string(c.pixelsPerInch));
@@ -307,8 +354,8 @@ TEST_F(SettingsTest, FontSizeAndHeight) {
     int height, pixelsPerInch;
     std::int32_t size;
   } writes[] = {
-      {-16, 96, 12}, {-20, 120, 12}, {-13, 96, 10}, {-15, 96, 11}, {-11, 96, 8}, {-6, 96, 5},
-      {16, 96, -12}, {-16, 0, 1},    {-2147483647 - 1, 1, 1},
+      {-16, 96, 12}, {-20, 120, 12}, {-13, 96, 10}, {-15, 96, 11},           {-11, 96, 8},
+      {-6, 96, 5},   {16, 96, -12},  {-16, 0, 1},   {-2147483647 - 1, 1, 1},
   };
   for (const Back& c : writes) {
     SCOPED_TRACE(std::to_string(c.height) + "px at " + std::to_string(c.pixelsPerInch));

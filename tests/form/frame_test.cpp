@@ -175,18 +175,18 @@ TEST(HitTest, FrameAreasOfTheCalculatorWindow) {
   LayoutSkinObjects(o, s, g, false, {16, 16});
   const PixelBuffer mask = BevelMask(185, 116);
   const FrameStrips strips = BuildMaskStrips(mask, s, g);
-  struct Case { TPoint p; int expected; bool withMask; };
+  struct Case {
+    TPoint p;
+    int expected;
+    bool withMask;
+  };
   const Case cases[] = {
-      {{1, 200}, kHtLeft, false},        {{2, 200}, kHtLeft, false},
-      {{W - 1, 200}, kHtRight, false},   {{200, H - 1}, kHtBottom, false},
-      {{200, 1}, kHtTop, false},         {{1, 1}, kHtTopLeft, false},
-      {{W - 2, 2}, kHtTopRight, false},  {{2, H - 2}, kHtBottomLeft, false},
-      {{W - 2, H - 2}, kHtBottomRight, false},
-      {{100, 15}, kHtCaption, false},    {{W - 15, 15}, kHtObject, false},
-      {{10, 14}, kHtObject, false},      {{300, 200}, kHtClient, false},
-      {{3, 4}, kHtTopLeft, true},        {{7, 7}, kHtObject, true},
-      {{300, 200}, kHtClient, true},
-      {{100, 15}, kHtCaption, true},     {{1, 200}, kHtLeft, true},
+      {{1, 200}, kHtLeft, false},       {{2, 200}, kHtLeft, false},         {{W - 1, 200}, kHtRight, false},
+      {{200, H - 1}, kHtBottom, false}, {{200, 1}, kHtTop, false},          {{1, 1}, kHtTopLeft, false},
+      {{W - 2, 2}, kHtTopRight, false}, {{2, H - 2}, kHtBottomLeft, false}, {{W - 2, H - 2}, kHtBottomRight, false},
+      {{100, 15}, kHtCaption, false},   {{W - 15, 15}, kHtObject, false},   {{10, 14}, kHtObject, false},
+      {{300, 200}, kHtClient, false},   {{3, 4}, kHtTopLeft, true},         {{7, 7}, kHtObject, true},
+      {{300, 200}, kHtClient, true},    {{100, 15}, kHtCaption, true},      {{1, 200}, kHtLeft, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.p.X << "," << c.p.Y << (c.withMask ? " mask" : ""));

@@ -34,8 +34,8 @@ TEST(MenuLevel, PlainLookSizesAndScrollingByMaxItems) {
   EXPECT_EQ(slice.rects[0], (TRect{2, 12, size.width - 2, 32}));
   EXPECT_FALSE(slice.shown[3]);
   // It stays at its normal place under the anchor.
-  const MenuPlacement p = PlaceMenuLevel({100, 100, 100, 100}, kWork, size.width, size.height, 2, false, false,
-                                         size.cutToWorkArea);
+  const MenuPlacement p =
+      PlaceMenuLevel({100, 100, 100, 100}, kWork, size.width, size.height, 2, false, false, size.cutToWorkArea);
   EXPECT_EQ(p.x, 100);
   EXPECT_EQ(p.y, 100);
 }
@@ -123,9 +123,9 @@ TEST(MenuKeys, ScrollingSelectionBringsTheItemIntoTheSlice) {
   const std::vector<int> heights(8, 20);
   const TRect area{2, 2, 100, 2 + 10 + 60 + 10};  // three items between the scroll areas
   EXPECT_EQ(ScrollToShow(heights, area, 0, 2), 0);
-  EXPECT_EQ(ScrollToShow(heights, area, 0, 3), 1);   // Down past the slice's edge scrolls one
-  EXPECT_EQ(ScrollToShow(heights, area, 0, 7), 5);   // Up from the first wraps to the last slice
-  EXPECT_EQ(ScrollToShow(heights, area, 5, 0), 0);   // Down from the last wraps to the first
+  EXPECT_EQ(ScrollToShow(heights, area, 0, 3), 1);  // Down past the slice's edge scrolls one
+  EXPECT_EQ(ScrollToShow(heights, area, 0, 7), 5);  // Up from the first wraps to the last slice
+  EXPECT_EQ(ScrollToShow(heights, area, 5, 0), 0);  // Down from the last wraps to the first
   EXPECT_EQ(ScrollToShow(heights, area, 4, 3), 3);
   EXPECT_EQ(ScrollToShow(heights, area, 2, -1), 2);
 }
@@ -154,8 +154,8 @@ TEST(MenuMouse, ItemsAndScrollAreasUnderThePointer) {
     TPoint p;
     int item;
   };
-  const Case cases[] = {{{50, 12}, 0}, {{50, 31}, 0}, {{50, 32}, 1}, {{50, 36}, 2}, {{1, 20}, -1},
-                        {{98, 20}, -1}, {{50, 5}, -1}, {{50, 60}, -1}};
+  const Case cases[] = {{{50, 12}, 0}, {{50, 31}, 0},  {{50, 32}, 1}, {{50, 36}, 2},
+                        {{1, 20}, -1}, {{98, 20}, -1}, {{50, 5}, -1}, {{50, 60}, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.p.X) + "," + std::to_string(c.p.Y));
     EXPECT_EQ(MenuItemAt(slice, c.p), c.item);
@@ -194,7 +194,7 @@ TEST(MenuItems, AcceleratorsAreTheLetterAfterASingleAmpersand) {
     char16_t accelerator;
   };
   const Case cases[] = {{u"Mi&nimize", u'N'}, {u"&Close", u'C'}, {u"Ro&llUp", u'L'}, {u"A&&B &c", u'C'},
-                        {u"&&", 0},          {u"Plain", 0},      {u"End&", 0},       {u"&1 One", u'1'}};
+                        {u"&&", 0},           {u"Plain", 0},     {u"End&", 0},       {u"&1 One", u'1'}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.caption.begin(), c.caption.end()));
     EXPECT_EQ(MenuAccelerator(c.caption), c.accelerator);
@@ -214,7 +214,10 @@ TEST(MenuItems, SeparatorReductionHidesLeadingTrailingAndDoubledLines) {
   const Case cases[] = {
       {"leading and trailing", {u"-", u"A", u"-"}, {}, {false, true, false}},
       {"doubled", {u"A", u"-", u"-", u"B"}, {}, {true, true, false, true}},
-      {"a hidden item between two lines", {u"A", u"-", u"X", u"-", u"B"}, {false, false, true}, {true, true, false, false, true}},
+      {"a hidden item between two lines",
+       {u"A", u"-", u"X", u"-", u"B"},
+       {false, false, true},
+       {true, true, false, false, true}},
       {"only lines", {u"-", u"-"}, {}, {false, false}},
       {"nothing to reduce", {u"A", u"-", u"B"}, {}, {true, true, true}},
   };
@@ -342,7 +345,8 @@ TEST(SystemMenu, CaptionsComeFromTheSkinsResourceStrings) {
   SystemMenuState s;
   s.canMaximize = false;
   TskMenuItem menu;
-  BuildSystemMenu(menu, s, [&strings](std::string_view key) { return PortableMenuText(&strings, key); }, nullptr);
+  BuildSystemMenu(
+      menu, s, [&strings](std::string_view key) { return PortableMenuText(&strings, key); }, nullptr);
   // A key the strings lack gives an empty caption, as the lookup does.
   EXPECT_EQ(Describe(menu), "Mi&n |  | - | Sch&liessen [Alt+F4]");
 }
@@ -397,8 +401,8 @@ TEST(MenuCompose, BackgroundKeepsTheCornersAndFillsTheItemsArea) {
   struct Case {
     int x, y, gray;
   };
-  const Case cases[] = {{0, 0, 10},  {39, 0, 10},  {0, 29, 10}, {39, 29, 10}, {20, 1, 20},
-                        {1, 15, 20}, {38, 15, 20}, {20, 28, 20}, {3, 3, 30},  {36, 26, 30}};
+  const Case cases[] = {{0, 0, 10},  {39, 0, 10},  {0, 29, 10},  {39, 29, 10}, {20, 1, 20},
+                        {1, 15, 20}, {38, 15, 20}, {20, 28, 20}, {3, 3, 30},   {36, 26, 30}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     EXPECT_EQ(Gray(bg, c.x, c.y), c.gray);

@@ -73,7 +73,8 @@ class FakeHost : public ActiveObjectHost {
 struct LoadedSkin {
   explicit LoadedSkin(const char* name) {
     TskCompressedStoredSkin stored;
-    const bool built = stored.LoadFromIniFile(std::string(NUMBROOK_SOURCE_DIR "/tests/form/skins/") + name + "/skin.ini");
+    const bool built =
+        stored.LoadFromIniFile(std::string(NUMBROOK_SOURCE_DIR "/tests/form/skins/") + name + "/skin.ini");
     EXPECT_TRUE(built) << name;
     data.LoadFromCompressedStoredSkin(stored);
     skin = FrameSkinFromData(data);
@@ -132,8 +133,12 @@ TEST(TestSkins, TopBandTiledOrStretched) {
   } cases[] = {
       // Tiled copies start at the band's own column 0, stretched ones at the
       // left corner point; the right corner (picture 52..60) sits at 92..100.
-      {8, 8 + 8 % 44, 8}, {50, 8 + 50 % 44, 8 + (50 - 8) * 44 / 84}, {91, 8 + 91 % 44, 8 + (91 - 8) * 44 / 84},
-      {92, 52, 52}, {99, 59, 59}, {3, 3, 3},
+      {8, 8 + 8 % 44, 8},
+      {50, 8 + 50 % 44, 8 + (50 - 8) * 44 / 84},
+      {91, 8 + 91 % 44, 8 + (91 - 8) * 44 / 84},
+      {92, 52, 52},
+      {99, 59, 59},
+      {3, 3, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
@@ -183,7 +188,8 @@ TEST(TestSkins, EachInactiveEffectOnTheBands) {
 
 // A morphing button half way: its normal look blended towards the active one.
 TEST(TestSkins, MorphOfEachKind) {
-  const TMorphKind kinds[] = {mkDefault, mkGradient, mkLeftGradient, mkRightGradient, mkLeftSlide, mkRightSlide, mkPush};
+  const TMorphKind kinds[] = {mkDefault,   mkGradient,   mkLeftGradient, mkRightGradient,
+                              mkLeftSlide, mkRightSlide, mkPush};
   for (TMorphKind k : kinds) {
     SCOPED_TRACE(skMorphKindWord(k));
     LoadedSkin s("effects");
@@ -323,8 +329,11 @@ TEST(FitCaptionText, EndsInDotsWhenTooWide) {
     int width;
     std::u16string fitted;
   } cases[] = {
-      {u"Numbrook", 40, u"Numbrook"}, {u"Numbrook", 39, u"Numb..."}, {u"Numbrook", 15, u"..."},
-      {u"Numbrook", 0, u"..."},       {u"", 0, u""},
+      {u"Numbrook", 40, u"Numbrook"},
+      {u"Numbrook", 39, u"Numb..."},
+      {u"Numbrook", 15, u"..."},
+      {u"Numbrook", 0, u"..."},
+      {u"", 0, u""},
   };
   for (const Case& c : cases) EXPECT_EQ(FitCaptionText(c.text, c.width, width), c.fitted) << c.width;
 }

@@ -91,8 +91,7 @@ const EditCase kEditCases[] = {
     {"Home on an empty last line", "ab\n|", "{Home}", "ab\n|"},
     {"End goes before the line's CR LF", "ab\nc|def\ngh", "{End}", "ab\ncdef|\ngh"},
     {"End on the last line", "ab\nc|d", "{End}", "ab\ncd|"},
-    {"CtrlHome and CtrlEnd reach the whole text", "ab\nc|d\nef", "{CtrlHome}x{CtrlEnd}y",
-     "xab\ncd\nefy|"},
+    {"CtrlHome and CtrlEnd reach the whole text", "ab\nc|d\nef", "{CtrlHome}x{CtrlEnd}y", "xab\ncd\nefy|"},
     {"Backspace removes one ASCII byte", "abc|", "{Backspace}", "ab|"},
     {"Backspace removes a double-byte character", "a中|", "{Backspace}", "a|"},
     {"Backspace removes CR LF as one", "ab\n|cd", "{Backspace}", "ab|cd"},
@@ -202,8 +201,8 @@ TEST(KeyStrokeTest, BadScriptsAreRejectedWithTheirPlace) {
       {"{}", "line 1: unknown key escape {}"},
       {"a\n\nb\xF0\x9F\x98\x80", "line 3: character \"\xF0\x9F\x98\x80\" (U+1F600) has no GBK form"},
       {"ab\xC3", "key script is not valid UTF-8 at byte 2"},
-      {"\xC0\xBD", "key script is not valid UTF-8 at byte 0"},        // overlong "="
-      {"\xED\xA0\x80", "key script is not valid UTF-8 at byte 0"},    // surrogate
+      {"\xC0\xBD", "key script is not valid UTF-8 at byte 0"},      // overlong "="
+      {"\xED\xA0\x80", "key script is not valid UTF-8 at byte 0"},  // surrogate
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -223,11 +222,14 @@ TEST(GbkTest, DecodingForDisplayNeverFails) {
       {"1+2=3\r\n", "1+2=3\r\n"},
       {"\xB1\xED\xB4\xEF\xCA\xBD\xA3\xA1\xA1\xCB", "表达式！∷"},
       {"\x80", "€"},
-      {"\xB0\x5E", "癪"},               // trail byte "^"
-      {"\xB0", "\xEF\xBF\xBD"},         // lead byte at the end
-      {"\xB0\r\n", "\xEF\xBF\xBD\r\n"}, // lead byte before a line break
-      {"\xFF" "a", "\xEF\xBF\xBD" "a"},
-      {"\xAA\xA1x", "\xEF\xBF\xBDx"},   // unassigned pair: replaced whole
+      {"\xB0\x5E", "癪"},                // trail byte "^"
+      {"\xB0", "\xEF\xBF\xBD"},          // lead byte at the end
+      {"\xB0\r\n", "\xEF\xBF\xBD\r\n"},  // lead byte before a line break
+      {"\xFF"
+       "a",
+       "\xEF\xBF\xBD"
+       "a"},
+      {"\xAA\xA1x", "\xEF\xBF\xBDx"},  // unassigned pair: replaced whole
       {std::string("a\0b", 3), std::string("a\0b", 3)},
   };
   for (const Case& c : cases) {
@@ -239,8 +241,9 @@ TEST(GbkTest, DecodingForDisplayNeverFails) {
 TEST(GbkTest, EncodingFailsForCharactersOutsideTheCodePage) {
   std::string out;
   EXPECT_TRUE(Utf8ToGbk("内容非法，不执行！∷“”€", out));
-  EXPECT_EQ(out, "\xC4\xDA\xC8\xDD\xB7\xC7\xB7\xA8\xA3\xAC\xB2\xBB\xD6\xB4\xD0\xD0\xA3\xA1\xA1\xCB"
-                 "\xA1\xB0\xA1\xB1\x80");
+  EXPECT_EQ(out,
+            "\xC4\xDA\xC8\xDD\xB7\xC7\xB7\xA8\xA3\xAC\xB2\xBB\xD6\xB4\xD0\xD0\xA3\xA1\xA1\xCB"
+            "\xA1\xB0\xA1\xB1\x80");
   EXPECT_FALSE(Utf8ToGbk("\xE3\x83\xBB", out));  // U+30FB katakana middle dot
   EXPECT_FALSE(Utf8ToGbk("\xF0\x9F\x98\x80", out));
   EXPECT_FALSE(Utf8ToGbk("\xFF", out));

@@ -10,7 +10,7 @@
 namespace numbrook {
 namespace {
 
-const PlaceRect kScreen{0, 0, 1280, 984};     // 1280x1024 less a 40-pixel taskbar
+const PlaceRect kScreen{0, 0, 1280, 984};      // 1280x1024 less a 40-pixel taskbar
 const PlaceRect kSecond{1280, 0, 1920, 1080};  // a monitor right of it
 constexpr int kCaption = 20;
 

@@ -39,16 +39,16 @@ TEST(SkinIniParse, LinesSectionsAndEntries) {
     const char* key;
     const char* value;  // nullptr: not found
   } cases[] = {
-      {"First", "a", "1"},          // both sides trimmed
-      {"first", "A", "1"},          // case-insensitive section and key
-      {"First", "b", "x=y"},        // split at the first '='
-      {"First", "c", ""},           // present and empty
-      {"First", "key", nullptr},    // lines before the first section are ignored
+      {"First", "a", "1"},        // both sides trimmed
+      {"first", "A", "1"},        // case-insensitive section and key
+      {"First", "b", "x=y"},      // split at the first '='
+      {"First", "c", ""},         // present and empty
+      {"First", "key", nullptr},  // lines before the first section are ignored
       {"First", "no equals here", nullptr},
       {"First", "; a comment line", nullptr},
       {"Second", "", "empty key"},
       {"Second", "[unclosed", nullptr},  // an entry without '='
-      {"", "k", "v"},               // "[]" opens a section with an empty name
+      {"", "k", "v"},                    // "[]" opens a section with an empty name
       {"Third", "a", nullptr},
   };
   for (const Case& c : cases) {
@@ -67,8 +67,8 @@ TEST(SkinIniParse, LinesSectionsAndEntries) {
 }
 
 TEST(SkinIniParse, LaterSectionAndLaterKeyWin) {
-  const TskSkinIni ini = Ini({"[FORMINFO]", "borderwidth=1", "only=first", "[other]", "x=1", "[forminfo]",
-                              "borderwidth=2", "BorderWidth=3"});
+  const TskSkinIni ini = Ini(
+      {"[FORMINFO]", "borderwidth=1", "only=first", "[other]", "x=1", "[forminfo]", "borderwidth=2", "BorderWidth=3"});
   EXPECT_EQ(ini.ReadInteger("FORMINFO", "borderwidth", 0), 3);
   // The earlier section is not consulted for keys the later one lacks.
   EXPECT_FALSE(ini.ValueExists("FORMINFO", "only"));
@@ -91,20 +91,36 @@ TEST(SkinIniParse, TrimsEveryControlCharacterButNotGbk) {
 TEST(SkinIniParse, GbkNamesMatchOnlyTheirOwnBytes) {
   // 0xC4 0x61 is one double-byte character whose trail byte is 'a'; it must
   // not match 0xC4 'A'.
-  const TskSkinIni ini = Ini({"[S]", "\xC4" "a=gbk", "b\xC4" "ax=mixed"});
-  EXPECT_EQ(ini.ReadString("S", "\xC4" "a", "?"), "gbk");
-  EXPECT_EQ(ini.ReadString("S", "\xC4" "A", "?"), "?");
-  EXPECT_EQ(ini.ReadString("S", "B\xC4" "aX", "?"), "mixed");
+  const TskSkinIni ini = Ini({"[S]",
+                              "\xC4"
+                              "a=gbk",
+                              "b\xC4"
+                              "ax=mixed"});
+  EXPECT_EQ(ini.ReadString("S",
+                           "\xC4"
+                           "a",
+                           "?"),
+            "gbk");
+  EXPECT_EQ(ini.ReadString("S",
+                           "\xC4"
+                           "A",
+                           "?"),
+            "?");
+  EXPECT_EQ(ini.ReadString("S",
+                           "B\xC4"
+                           "aX",
+                           "?"),
+            "mixed");
 }
 
 TEST(SkinIniWrite, WriteEraseAndLinesRoundTrip) {
   TskSkinIni ini = Ini({"[A]", "x=1", "[B]", "y=2", "[a]", "z=3"});
-  ini.WriteString("A", "z", "4");   // into the section that lookups find
+  ini.WriteString("A", "z", "4");  // into the section that lookups find
   ini.WriteString("A", "new", "5");
-  ini.WriteInteger("C", "n", -7);   // a new section
+  ini.WriteInteger("C", "n", -7);  // a new section
   EXPECT_EQ(ini.ReadString("a", "z", ""), "4");
   EXPECT_EQ(ini.ReadInteger("C", "N", 0), -7);
-  ini.EraseSection("A");            // both sections of that name
+  ini.EraseSection("A");  // both sections of that name
   EXPECT_FALSE(ini.SectionExists("a"));
   EXPECT_EQ(ini.GetLines(), (std::vector<std::string>{"[B]", "y=2", "[C]", "n=-7"}));
   EXPECT_EQ(TskSkinIni(ini.GetLines()).GetLines(), ini.GetLines());
@@ -115,12 +131,31 @@ TEST(SkinValues, Integers) {
     const char* text;
     int32_t value;  // with default 77
   } cases[] = {
-      {"0", 0}, {"42", 42}, {"-42", -42}, {"+5", 5}, {"$10", 16}, {"0x10", 16}, {"0X1f", 31}, {"-$10", -16},
-      {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"$FF00000F", static_cast<int32_t>(0xFF00000F)},
-      {"0xFFFFFFFF", -1}, {"16744448", 0x00FF8000},
+      {"0", 0},
+      {"42", 42},
+      {"-42", -42},
+      {"+5", 5},
+      {"$10", 16},
+      {"0x10", 16},
+      {"0X1f", 31},
+      {"-$10", -16},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"$FF00000F", static_cast<int32_t>(0xFF00000F)},
+      {"0xFFFFFFFF", -1},
+      {"16744448", 0x00FF8000},
       // not a whole number: the default
-      {"", 77}, {"abc", 77}, {"12abc", 77}, {"1 2", 77}, {"2147483648", 77}, {"$", 77}, {"0x", 77},
-      {"$100000000", 77}, {"1.5", 77}, {"--1", 77}, {"$-1", 77},
+      {"", 77},
+      {"abc", 77},
+      {"12abc", 77},
+      {"1 2", 77},
+      {"2147483648", 77},
+      {"$", 77},
+      {"0x", 77},
+      {"$100000000", 77},
+      {"1.5", 77},
+      {"--1", 77},
+      {"$-1", 77},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -147,11 +182,9 @@ TEST(SkinValues, RectanglesAndPoints) {
     const char* line;
     TRect rect;
   } cases[] = {
-      {"skinrect=1,2,3,4", {1, 2, 3, 4}},
-      {"skinrect=1, 2 ,3,4", {1, 2, 3, 4}},
+      {"skinrect=1,2,3,4", {1, 2, 3, 4}},       {"skinrect=1, 2 ,3,4", {1, 2, 3, 4}},
       {"skinrect=-1,-2,3,4", {1, 2, 3, 4}},  // signs are not digits
-      {"skinrect= 12 ,x3,4y,0", {12, 3, 4, 0}},
-      {"skinrect=0x10,0,0,0", {10, 0, 0, 0}},
+      {"skinrect= 12 ,x3,4y,0", {12, 3, 4, 0}}, {"skinrect=0x10,0,0,0", {10, 0, 0, 0}},
       {"other=1,2,3,4", {0, 0, 0, 0}},  // missing: the empty rectangle
   };
   for (const Case& c : cases) {
@@ -260,8 +293,7 @@ TEST(SkinValues, EnumerationWords) {
 
 // Every word written back reads as the value it came from.
 TEST(SkinValues, WordsRoundTrip) {
-  for (int a = taCenter; a <= taRightJustify; ++a)
-    EXPECT_EQ(skParseAlignment(skAlignmentWord(TAlignment(a))), a);
+  for (int a = taCenter; a <= taRightJustify; ++a) EXPECT_EQ(skParseAlignment(skAlignmentWord(TAlignment(a))), a);
   for (int m = mkDefault; m <= mkPush; ++m) EXPECT_EQ(skParseMorphKind(skMorphKindWord(TMorphKind(m))), m);
   for (int s = stFull; s <= stVert; ++s) EXPECT_EQ(skParseStretchType(skStretchTypeWord(TStretchType(s))), s);
   for (int e = ieBrightness; e <= ieInvert; ++e)

@@ -18,31 +18,41 @@ using namespace numbrook;
 namespace {
 
 const char* const kObjectKinds[][2] = {
-    {"menuitem", "TskDataSkinMenuItem"},
-    {"mainmenubaritem", "TskDataSkinMainMenuBarItem"},
-    {"stdbutton", "TskDataSkinStdButton"},
-    {"mainmenubarbutton", "TskDataSkinMainMenuBarButton"},
-    {"button", "TskDataSkinButton"},
-    {"caption", "TskDataSkinCaption"},
-    {"animate", "TskDataSkinAnimate"},
-    {"userobject", "TskDataUserObject"},
+    {"menuitem", "TskDataSkinMenuItem"},   {"mainmenubaritem", "TskDataSkinMainMenuBarItem"},
+    {"stdbutton", "TskDataSkinStdButton"}, {"mainmenubarbutton", "TskDataSkinMainMenuBarButton"},
+    {"button", "TskDataSkinButton"},       {"caption", "TskDataSkinCaption"},
+    {"animate", "TskDataSkinAnimate"},     {"userobject", "TskDataUserObject"},
 };
 
 const char* const kControlKinds[][2] = {
-    {"panel", "TskDataSkinPanelControl"},       {"expanel", "TskDataSkinExPanelControl"},
-    {"button", "TskDataSkinButtonControl"},     {"menubutton", "TskDataSkinMenuButtonControl"},
-    {"checkradio", "TskDataSkinCheckRadioControl"}, {"gauge", "TskDataSkinGaugeControl"},
-    {"splitter", "TskDataSkinSplitterControl"}, {"trackbar", "TskDataSkinTrackBarControl"},
-    {"label", "TskDataSkinLabelControl"},       {"stdlabel", "TskDataSkinStdLabelControl"},
-    {"updown", "TskDataSkinUpDownControl"},     {"grid", "TskDataSkinGridControl"},
-    {"tab", "TskDataSkinTabControl"},           {"mainmenubar", "TskDataSkinMainMenuBar"},
-    {"controlbar", "TskDataSkinControlBar"},    {"edit", "TskDataSkinEditControl"},
-    {"memo", "TskDataSkinMemoControl"},         {"listbox", "TskDataSkinListBox"},
-    {"checklistbox", "TskDataSkinCheckListBox"}, {"combobox", "TskDataSkinComboBox"},
-    {"scrollbar", "TskDataSkinScrollBarControl"}, {"spinedit", "TskDataSkinSpinEditControl"},
-    {"scrollbox", "TskDataSkinScrollBoxControl"}, {"treeview", "TskDataSkinTreeView"},
-    {"listview", "TskDataSkinListView"},        {"richedit", "TskDataSkinRichEdit"},
-    {"bevel", "TskDataSkinBevel"},              {"slider", "TskDataSkinSlider"},
+    {"panel", "TskDataSkinPanelControl"},
+    {"expanel", "TskDataSkinExPanelControl"},
+    {"button", "TskDataSkinButtonControl"},
+    {"menubutton", "TskDataSkinMenuButtonControl"},
+    {"checkradio", "TskDataSkinCheckRadioControl"},
+    {"gauge", "TskDataSkinGaugeControl"},
+    {"splitter", "TskDataSkinSplitterControl"},
+    {"trackbar", "TskDataSkinTrackBarControl"},
+    {"label", "TskDataSkinLabelControl"},
+    {"stdlabel", "TskDataSkinStdLabelControl"},
+    {"updown", "TskDataSkinUpDownControl"},
+    {"grid", "TskDataSkinGridControl"},
+    {"tab", "TskDataSkinTabControl"},
+    {"mainmenubar", "TskDataSkinMainMenuBar"},
+    {"controlbar", "TskDataSkinControlBar"},
+    {"edit", "TskDataSkinEditControl"},
+    {"memo", "TskDataSkinMemoControl"},
+    {"listbox", "TskDataSkinListBox"},
+    {"checklistbox", "TskDataSkinCheckListBox"},
+    {"combobox", "TskDataSkinComboBox"},
+    {"scrollbar", "TskDataSkinScrollBarControl"},
+    {"spinedit", "TskDataSkinSpinEditControl"},
+    {"scrollbox", "TskDataSkinScrollBoxControl"},
+    {"treeview", "TskDataSkinTreeView"},
+    {"listview", "TskDataSkinListView"},
+    {"richedit", "TskDataSkinRichEdit"},
+    {"bevel", "TskDataSkinBevel"},
+    {"slider", "TskDataSkinSlider"},
 };
 
 // Every field as "Name=text", all fields included.
@@ -65,9 +75,7 @@ class TFiller : public TskFieldVisitor {
  public:
   void String(TskFieldName, std::string& v, const char*) override { v = "s " + std::to_string(++n) + " \xB2\xE2"; }
   void Integer(TskFieldName, int32_t& v, int32_t) override { v = (++n % 2) ? -1000 - n : 1000 + n; }
-  void Color(TskFieldName, TColor& v, TColor) override {
-    v = (++n % 2) ? skSystemColor(n % 25) : 0x00FF8000 + n;
-  }
+  void Color(TskFieldName, TColor& v, TColor) override { v = (++n % 2) ? skSystemColor(n % 25) : 0x00FF8000 + n; }
   void PictureIndex(TskFieldName, int32_t& v) override { v = 100 + ++n; }
   void Flag(TskFieldName, bool& v) override { v = true; }
   void Rect(TskFieldName, TRect& v) override { v = {++n, n + 1, n + 30, n + 40}; }
@@ -181,9 +189,14 @@ TEST(SkinObjects, MissingSectionGivesDefaults) {
     const char* kind;
     std::map<std::string, std::string> expected;
   } cases[] = {
-      {"caption", {{"ActivePictureIndex", "-1"}, {"FontName", "Arial"}, {"FontHeight", "14"},
-                   {"AnimateInterval", "25"}, {"Alignment", "tacenter"}, {"MorphKind", "mkdefault"},
-                   {"SkinRect", "0,0,0,0"}}},
+      {"caption",
+       {{"ActivePictureIndex", "-1"},
+        {"FontName", "Arial"},
+        {"FontHeight", "14"},
+        {"AnimateInterval", "25"},
+        {"Alignment", "tacenter"},
+        {"MorphKind", "mkdefault"},
+        {"SkinRect", "0,0,0,0"}}},
       {"menuitem", {{"FontName", "Arial"}, {"AnimateInterval", "25"}, {"ActiveCheckImageRect", "0,0,0,0"}}},
       {"mainmenubaritem", {{"FontHeight", "14"}, {"AnimateInterval", "25"}}},
       {"stdbutton", {{"Command", "cmdefault"}, {"DisabledSkinRect", "0,0,0,0"}}},
@@ -207,14 +220,24 @@ TEST(SkinControls, MissingSectionGivesDefaults) {
     const char* kind;
     std::map<std::string, std::string> expected;
   } cases[] = {
-      {"panel", {{"PictureIndex", "-1"}, {"MaskPictureIndex", "-1"}, {"BGPictureIndex", "-1"},
-                 {"Alignment", "tacenter"}, {"StretchType", "stfull"}, {"FontName", "Arial"}, {"FontHeight", "14"}}},
+      {"panel",
+       {{"PictureIndex", "-1"},
+        {"MaskPictureIndex", "-1"},
+        {"BGPictureIndex", "-1"},
+        {"Alignment", "tacenter"},
+        {"StretchType", "stfull"},
+        {"FontName", "Arial"},
+        {"FontHeight", "14"}}},
       {"stdlabel", {{"ActiveFontColor", "16711680"}, {"FontColor", "0"}}},
       {"button", {{"AnimateInterval", "25"}, {"MorphKind", "mkdefault"}}},
       {"controlbar", {{"ItemOffset1", "3"}, {"ItemOffset2", "3"}, {"GripOffset1", "0"}}},
       {"grid", {{"FixedFontName", "Arial"}, {"FixedFontHeight", "14"}, {"LinesColor", "0"}}},
-      {"listbox", {{"VScrollBarName", "vscrollbar"}, {"HScrollBarName", "hscrollbar"},
-                   {"BothHScrollBarName", "bothhscrollbar"}, {"CaptionFontName", "Arial"}, {"CaptionFontHeight", "14"}}},
+      {"listbox",
+       {{"VScrollBarName", "vscrollbar"},
+        {"HScrollBarName", "hscrollbar"},
+        {"BothHScrollBarName", "bothhscrollbar"},
+        {"CaptionFontName", "Arial"},
+        {"CaptionFontHeight", "14"}}},
       {"checklistbox", {{"VScrollBarName", "vscrollbar"}, {"ItemCheckRect", "0,0,0,0"}}},
       {"combobox", {{"ListBoxName", ""}}},
       {"tab", {{"UpDown", ""}, {"StretchType", "stfull"}}},
@@ -232,7 +255,7 @@ TEST(SkinControls, MissingSectionGivesDefaults) {
 }
 
 TEST(SkinObjects, MenuItemActiveImagesFallBackToTheirTwins) {
-  const TskSkinIni ini({"[MENUITEM]", "checkimagerect=94,87,110,103",  // no active twin
+  const TskSkinIni ini({"[MENUITEM]", "checkimagerect=94,87,110,103",              // no active twin
                         "radioimagerect=1,2,3,4", "activeradioimagerect=5,5,5,9",  // empty: zero width
                         "arrowimagerect=1,2,3,4", "activearrowimagerect=10,20,30,40"});
   TskDataSkinMenuItem item("MENUITEM");
@@ -247,9 +270,9 @@ TEST(SkinObjects, MenuItemActiveImagesFallBackToTheirTwins) {
 }
 
 TEST(SkinObjects, SpecialReads) {
-  const TskSkinIni ini({"[anim]", "morphing=1", "morphkind=mkpush", "countframes=4",
-                        "[user]", "hint=not read", "skinrect=1,2,3,4", "activepictureindex=3",
-                        "[btn]", "disableskinrsect=5,6,7,8", "disabledskinrect=9,9,9,9", "command=close"});
+  const TskSkinIni ini({"[anim]", "morphing=1", "morphkind=mkpush", "countframes=4", "[user]", "hint=not read",
+                        "skinrect=1,2,3,4", "activepictureindex=3", "[btn]", "disableskinrsect=5,6,7,8",
+                        "disabledskinrect=9,9,9,9", "command=close"});
   TskDataSkinAnimate anim("anim");
   anim.LoadFromIni(ini);
   EXPECT_FALSE(anim.Morphing);  // animations never morph
@@ -269,8 +292,8 @@ TEST(SkinObjects, SpecialReads) {
 }
 
 TEST(SkinControls, DerivedKindsReadTheirBaseKeysFirst) {
-  const TskSkinIni ini({"[memo]", "skinrect=1,2,3,4", "lefttoppoint=5,6", "stretchtype=stvert",
-                        "fontname=Tahoma", "buttonrect=1,1,2,2", "bgcolor=255", "activebgcolor=$FF00000F"});
+  const TskSkinIni ini({"[memo]", "skinrect=1,2,3,4", "lefttoppoint=5,6", "stretchtype=stvert", "fontname=Tahoma",
+                        "buttonrect=1,1,2,2", "bgcolor=255", "activebgcolor=$FF00000F"});
   TskDataSkinMemoControl memo("memo");
   memo.LoadFromIni(ini);
   EXPECT_EQ(memo.SkinRect, (TRect{1, 2, 3, 4}));

@@ -49,11 +49,26 @@ void Store(TskCompressedStoredSkin& stored, const std::vector<std::uint8_t>& con
   stored.CompressFrom(buffer);
 }
 
-const std::vector<std::string> kSmallSkin = {
-    "[VERSION]", "skinname=Small", "[PICTURES]", "picture=f.bmp", "mask=m.bmp", "activepicturescount=1",
-    "0=p.bmp", "[FORMINFO]", "clientrect=4,29,181,108", "[SKINOBJECTS]", "count=2", "0=caption1:caption",
-    "1=closebutton:stdbutton", "[closebutton]", "command=cmclose", "[SKINCONTROLS]", "count=1",
-    "0=vscrollbar:scrollbar", "[SKINCOLORS]", "cbtnface=255"};
+const std::vector<std::string> kSmallSkin = {"[VERSION]",
+                                             "skinname=Small",
+                                             "[PICTURES]",
+                                             "picture=f.bmp",
+                                             "mask=m.bmp",
+                                             "activepicturescount=1",
+                                             "0=p.bmp",
+                                             "[FORMINFO]",
+                                             "clientrect=4,29,181,108",
+                                             "[SKINOBJECTS]",
+                                             "count=2",
+                                             "0=caption1:caption",
+                                             "1=closebutton:stdbutton",
+                                             "[closebutton]",
+                                             "command=cmclose",
+                                             "[SKINCONTROLS]",
+                                             "count=1",
+                                             "0=vscrollbar:scrollbar",
+                                             "[SKINCOLORS]",
+                                             "cbtnface=255"};
 
 struct Seen {
   uint32_t Number;
@@ -128,9 +143,13 @@ TEST(SkinDataLoad, NotificationsSeeTheStatesInOrder) {
 
   ASSERT_EQ(watch.Log.size(), 6u);
   const Seen expected[] = {
-      {SkinDataBeforeChange, true, true, 0}, {SkinDataChange, false, true, 2}, {SkinDataAfterChange, false, false, 2},
+      {SkinDataBeforeChange, true, true, 0},
+      {SkinDataChange, false, true, 2},
+      {SkinDataAfterChange, false, false, 2},
       // the first skin's objects are still there when the forms hear of the change
-      {SkinDataBeforeChange, true, true, 2}, {SkinDataChange, false, true, 1}, {SkinDataAfterChange, false, false, 1},
+      {SkinDataBeforeChange, true, true, 2},
+      {SkinDataChange, false, true, 1},
+      {SkinDataAfterChange, false, false, 1},
   };
   for (std::size_t i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
@@ -223,8 +242,7 @@ TEST(SkinDataLoad, StoppedLoadsEndTheChange) {
 // and the errors reading them at load would give.
 TEST(SkinDataLoad, StoredSkinControlsOnFirstUse) {
   std::vector<std::string> lines = kSmallSkin;
-  for (const char* line : {"[vscrollbar]", "skinrect=1,2,3,4", "thumbminsize=$10"})
-    lines.push_back(line);
+  for (const char* line : {"[vscrollbar]", "skinrect=1,2,3,4", "thumbminsize=$10"}) lines.push_back(line);
   TskCompressedStoredSkin stored;
   Store(stored, Container(3, lines));
   TskSkinData fromBlock, fromLines;
@@ -288,20 +306,26 @@ TEST(SkinDataLoad, ObjectListEntries) {
     std::vector<std::string> lines;
     std::vector<std::string> objects;  // "IDName ClassName"
   } cases[] = {
-      {"unknown kind is skipped", {"[SKINOBJECTS]", "count=2", "0=caption1:nosuchkind", "1=closebutton:stdbutton"},
+      {"unknown kind is skipped",
+       {"[SKINOBJECTS]", "count=2", "0=caption1:nosuchkind", "1=closebutton:stdbutton"},
        {"closebutton TskDataSkinStdButton"}},
       {"spaces around the colon are kept",
-       {"[SKINOBJECTS]", "count=2", "0=closebutton : stdbutton", "1=a b:button"}, {"a b TskDataSkinButton"}},
+       {"[SKINOBJECTS]", "count=2", "0=closebutton : stdbutton", "1=a b:button"},
+       {"a b TskDataSkinButton"}},
       {"no colon, split at the first",
-       {"[SKINOBJECTS]", "count=3", "0=nocolon", "1=x:caption:more", "2=:userobject"}, {" TskDataUserObject"}},
+       {"[SKINOBJECTS]", "count=3", "0=nocolon", "1=x:caption:more", "2=:userobject"},
+       {" TskDataUserObject"}},
       {"count bounds the entries",
-       {"[SKINOBJECTS]", "count=1", "0=a:animate", "1=b:animate"}, {"a TskDataSkinAnimate"}},
+       {"[SKINOBJECTS]", "count=1", "0=a:animate", "1=b:animate"},
+       {"a TskDataSkinAnimate"}},
       {"gaps and order by number",
        {"[SKINOBJECTS]", "count=99", "10=b:button", "2=a:caption", "007=c:caption", "+3=d:caption"},
        {"a TskDataSkinCaption", "b TskDataSkinButton"}},
-      {"repeated key and names", {"[SKINOBJECTS]", "count=2", "0=a:caption", "0=n:button", "1=n:menuitem"},
+      {"repeated key and names",
+       {"[SKINOBJECTS]", "count=2", "0=a:caption", "0=n:button", "1=n:menuitem"},
        {"n TskDataSkinButton", "n TskDataSkinMenuItem"}},
-      {"huge count", {"[SKINOBJECTS]", "count=2147483647", "0=a:caption", "2147483646=z:button"},
+      {"huge count",
+       {"[SKINOBJECTS]", "count=2147483647", "0=a:caption", "2147483646=z:button"},
        {"a TskDataSkinCaption", "z TskDataSkinButton"}},
       {"negative count", {"[SKINOBJECTS]", "count=-1", "0=a:caption"}, {}},
       {"bad count", {"[SKINOBJECTS]", "count=two", "0=a:caption"}, {}},
@@ -315,8 +339,8 @@ TEST(SkinDataLoad, ObjectListEntries) {
     EXPECT_EQ(got, c.objects);
   }
   TskSkinData data;
-  LoadLines(data, {"[SKINOBJECTS]", "count=2", "0=n:button", "1=n:menuitem", "[SKINCONTROLS]", "count=2",
-                   "0=n:panel", "1=n:memo"});
+  LoadLines(data, {"[SKINOBJECTS]", "count=2", "0=n:button", "1=n:menuitem", "[SKINCONTROLS]", "count=2", "0=n:panel",
+                   "1=n:memo"});
   EXPECT_EQ(data.GetIndex("n"), 0);  // the first of equal names
   EXPECT_EQ(data.GetControlIndex("n"), 0);
   EXPECT_STREQ(data.Controls()[1]->ClassName(), "TskDataSkinMemoControl");
@@ -324,8 +348,7 @@ TEST(SkinDataLoad, ObjectListEntries) {
 
 TEST(SkinDataLoad, HostileCountsStayCheap) {
   TskSkinData data;
-  LoadLines(data, {"[PICTURES]", "activepicturescount=2147483647", "[SKINCONTROLS]", "count=2147483647",
-                   "0=a:panel"});
+  LoadLines(data, {"[PICTURES]", "activepicturescount=2147483647", "[SKINCONTROLS]", "count=2147483647", "0=a:panel"});
   EXPECT_EQ(data.ActivePictureNames.size(), static_cast<std::size_t>(skMaxPictureNames));
   EXPECT_EQ(data.Controls().size(), 1u);
 }
@@ -341,21 +364,56 @@ TEST(SkinDataLoad, FormInfoRules) {
       {"no mask: no rule 1, rule 2 clamps",
        {"clientrect=10,20,100,200", "lefttoppoint=1,2", "righttoppoint=150,3", "leftbottompoint=4,250",
         "rightbottompoint=300,300"},
-       false, {0, 0, 0, 0}, {10, 20}, {100, 20}, {10, 200}, {100, 200}, {0, 0}, {0, 0}},
+       false,
+       {0, 0, 0, 0},
+       {10, 20},
+       {100, 20},
+       {10, 200},
+       {100, 200},
+       {0, 0},
+       {0, 0}},
       {"mask: empty mask area takes the client rectangle, hit points take the corners",
        {"clientrect=10,20,100,200", "lefttoppoint=11,21", "righttoppoint=90,22", "leftbottompoint=12,190",
         "rightbottompoint=91,191", "hittestlefttoppoint=0,5", "hittestrightbottompoint=7,8"},
-       true, {10, 20, 100, 200}, {11, 21}, {90, 22}, {12, 190}, {91, 191}, {11, 21}, {7, 8}},
+       true,
+       {10, 20, 100, 200},
+       {11, 21},
+       {90, 22},
+       {12, 190},
+       {91, 191},
+       {11, 21},
+       {7, 8}},
       {"mask: mask area grows to cover the client rectangle",
        {"clientrect=10,20,100,200", "maskrectarea=15,5,90,210"},
-       true, {10, 5, 100, 210}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+       true,
+       {10, 5, 100, 210},
+       {0, 0},
+       {0, 0},
+       {0, 0},
+       {0, 0},
+       {0, 0},
+       {0, 0}},
       {"rule 2 needs both coordinates to differ",
        {"clientrect=10,20,100,200", "lefttoppoint=1,2", "rightbottompoint=1,300"},
-       false, {0, 0, 0, 0}, {1, 2}, {0, 0}, {0, 0}, {1, 300}, {0, 0}, {0, 0}},
+       false,
+       {0, 0, 0, 0},
+       {1, 2},
+       {0, 0},
+       {0, 0},
+       {1, 300},
+       {0, 0},
+       {0, 0}},
       {"rule 2 only pulls inwards",
        {"clientrect=10,20,100,200", "lefttoppoint=50,60", "righttoppoint=80,70", "leftbottompoint=30,150",
         "rightbottompoint=90,190"},
-       false, {0, 0, 0, 0}, {50, 60}, {80, 70}, {30, 150}, {90, 190}, {0, 0}, {0, 0}},
+       false,
+       {0, 0, 0, 0},
+       {50, 60},
+       {80, 70},
+       {30, 150},
+       {90, 190},
+       {0, 0},
+       {0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -377,11 +435,11 @@ TEST(SkinDataLoad, SectionsAndDefaults) {
   TskSkinData data;
   EXPECT_EQ(data.SkinColors.cBtnFace, 0);  // before any load
   EXPECT_EQ(data.HintWindow.FontHeight, 12);
-  LoadLines(data, {"[FORMINFO]", "borderwidth=1", "stretchtype=", "[FORMINFO]", "borderwidth=$10",
-                   "inactiveeffect=blur", "[SKINCOLORS]", "cwindow=16744448", "[POPUPWINDOW]", "windowpictureindex=2",
-                   "stretchtype=stvert"});
-  EXPECT_EQ(data.BorderWidth, 16);          // the second [FORMINFO]
-  EXPECT_EQ(data.StretchType, stFull);      // the first section's empty value is not seen
+  LoadLines(data,
+            {"[FORMINFO]", "borderwidth=1", "stretchtype=", "[FORMINFO]", "borderwidth=$10", "inactiveeffect=blur",
+             "[SKINCOLORS]", "cwindow=16744448", "[POPUPWINDOW]", "windowpictureindex=2", "stretchtype=stvert"});
+  EXPECT_EQ(data.BorderWidth, 16);      // the second [FORMINFO]
+  EXPECT_EQ(data.StretchType, stFull);  // the first section's empty value is not seen
   EXPECT_EQ(data.InActiveEffect, ieGrayScale);
   EXPECT_EQ(data.BGPictureIndex, -1);
   EXPECT_EQ(data.SkinColors.cWindow, 0x00FF8000);

@@ -36,8 +36,8 @@ ToolRun Skindump(const std::string& args) {
 
 std::string Fixture(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   const std::string path = testing::TempDir() + "skindump_" + name;
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
@@ -72,8 +72,8 @@ TEST_F(SkindumpTool, FieldsOfTheLoadedSkin) {
         "container.mask=185x116x1", "SkinData.ClientRect=4,29,181,108", "SkinData.StretchType=stfull",
         "SkinData.ActivePictureNames.0=", "PopupWindow.WindowPictureIndex=", "HintWindow.FontStyle=",
         "SkinColors.cBtnFace=", "Object.0.TskDataSkinMenuItem.IDName=MENUITEM",
-        "Object.2.TskDataSkinStdButton.Command=cmclose", "Object.1.TskDataSkinCaption.Alignment=",
-        "Object.1.TskDataSkinCaption.FontStyle="})
+        "Object.2.TskDataSkinStdButton.Command=cmclose",
+        "Object.1.TskDataSkinCaption.Alignment=", "Object.1.TskDataSkinCaption.FontStyle="})
     EXPECT_NE(("\n" + r.Out).find(std::string("\n") + line), std::string::npos) << line;
   TskSkinData data;
   data.LoadFromCompressedStoredSkin(Skin);

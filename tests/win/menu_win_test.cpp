@@ -481,10 +481,10 @@ TEST_F(PlainMenuTest, PlainLookSizesAndColours) {
   EXPECT_EQ(level.Items[0]->Rect, (TRect{2, 2, level.Width - 2, 22}));
   PumpFor(50);
   const int x = level.Position.X, y = level.Position.Y;
-  EXPECT_EQ(ScreenPixel(x, y), GetSysColor(COLOR_BTNSHADOW));                    // the outer line
-  EXPECT_EQ(ScreenPixel(x + 2, y + 2), RGB(0, 0, 128));                           // the highlight's frame
-  EXPECT_EQ(ScreenPixel(x + level.Width - 30, y + 5), RGB(182, 189, 210));        // the highlight
-  EXPECT_EQ(ScreenPixel(x + 5, y + 30), GetSysColor(COLOR_BTNFACE));              // the glyph column
+  EXPECT_EQ(ScreenPixel(x, y), GetSysColor(COLOR_BTNSHADOW));                       // the outer line
+  EXPECT_EQ(ScreenPixel(x + 2, y + 2), RGB(0, 0, 128));                             // the highlight's frame
+  EXPECT_EQ(ScreenPixel(x + level.Width - 30, y + 5), RGB(182, 189, 210));          // the highlight
+  EXPECT_EQ(ScreenPixel(x + 5, y + 30), GetSysColor(COLOR_BTNFACE));                // the glyph column
   EXPECT_EQ(ScreenPixel(x + level.Width - 10, y + 30), GetSysColor(COLOR_WINDOW));  // an item's text area
   Key(VK_ESCAPE);
 }

@@ -15,9 +15,7 @@ LRESULT CALLBACK PeerProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
   }
   return DefWindowProcW(hwnd, msg, w, l);
 }
@@ -33,9 +31,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   RegisterClassW(&wc);
   RECT r = {0, 0, 567, 400};
   AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND hwnd = CreateWindowExW(0, L"NumbrookPeer", L"numbrook-peer", WS_OVERLAPPEDWINDOW, 222, 177,
-                              r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance,
-                              nullptr);
+  HWND hwnd = CreateWindowExW(0, L"NumbrookPeer", L"numbrook-peer", WS_OVERLAPPEDWINDOW, 222, 177, r.right - r.left,
+                              r.bottom - r.top, nullptr, nullptr, instance, nullptr);
   ShowWindow(hwnd, show);
   UpdateWindow(hwnd);
   MSG msg;

@@ -58,11 +58,9 @@ const wchar_t kBrand[] = L"\u67da\u77f3\u6587\u672c\u8ba1\u7b97\u5668";  // æŸšç
 
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
-  int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                              nullptr, nullptr);
+  int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string out(n, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
-                      nullptr, nullptr);
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
   return out;
 }
 
@@ -91,8 +89,8 @@ std::wstring TextOf(HWND hwnd) {
   }
   std::vector<wchar_t> buffer(length + 1);
   DWORD_PTR copied = 0;
-  SendMessageTimeoutW(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
-                      SMTO_ABORTIFHUNG, 10000, &copied);
+  SendMessageTimeoutW(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), SMTO_ABORTIFHUNG, 10000,
+                      &copied);
   return std::wstring(buffer.data(), copied < buffer.size() ? copied : buffer.size() - 1);
 }
 
@@ -161,9 +159,8 @@ bool PadLayout(HWND pad, int& lineHeight, int& lineWidth) {
 
 int Measure(const wchar_t* face, int height, const std::wstring& text) {
   HDC dc = GetDC(nullptr);
-  HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, face);
+  HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
   HGDIOBJ old = SelectObject(dc, font);
   TEXTMETRICW tm = {};
   GetTextMetricsW(dc, &tm);
@@ -218,8 +215,7 @@ int LaunchTime(const wchar_t* exe) {
   si.cb = sizeof si;
   PROCESS_INFORMATION pi = {};
   QueryPerformanceCounter(&start);
-  if (!CreateProcessW(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
-                      &pi)) {
+  if (!CreateProcessW(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
     return Fail("cannot start the program");
   }
   ProcessWindow search = {pi.dwProcessId, nullptr};

@@ -250,7 +250,8 @@ TEST_F(SkinnedFrameTest, ReleaseOutsideThePressedButtonDoesNothing) {
   Pump();
   SendMessageW(Form(), WM_NCLBUTTONDOWN, 19, Screen(Form(), x, y));
   EXPECT_EQ(GetCapture(), Form());
-  SetCursorPos(static_cast<short>(LOWORD(Screen(Form(), 300, 200))), static_cast<short>(HIWORD(Screen(Form(), 300, 200))));
+  SetCursorPos(static_cast<short>(LOWORD(Screen(Form(), 300, 200))),
+               static_cast<short>(HIWORD(Screen(Form(), 300, 200))));
   Sleep(120);  // two hover ticks see the cursor leave
   Pump();
   SendMessageW(Form(), WM_LBUTTONUP, 0, MAKELPARAM(300, 200));

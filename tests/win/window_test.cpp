@@ -19,11 +19,9 @@ namespace numbrook {
 namespace {
 
 std::string Narrow(const std::wstring& text) {
-  int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                              nullptr, nullptr);
+  int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string out(n, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
-                      nullptr, nullptr);
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
   return out;
 }
 
@@ -124,8 +122,7 @@ class CalcWindowTest : public ::testing::Test {
 
   DWORD Caret() const {
     DWORD start = 0, end = 0;
-    SendMessageW(Pad(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                 reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Pad(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, end) << "a selection where a caret was expected";
     return end;
   }
@@ -220,8 +217,8 @@ TEST_F(CalcWindowTest, CaretKeptAcrossFullScreenAndRevert) {
   GetWindowRect(Form(), &full);
   EXPECT_TRUE(full.left <= monitor.rcWork.left && full.top <= monitor.rcWork.top &&
               full.right >= monitor.rcWork.right && full.bottom >= monitor.rcWork.bottom)
-      << "full-screen window at " << full.left << "," << full.top << "-" << full.right << ","
-      << full.bottom << ", work area " << monitor.rcWork.right << "x" << monitor.rcWork.bottom;
+      << "full-screen window at " << full.left << "," << full.top << "-" << full.right << "," << full.bottom
+      << ", work area " << monitor.rcWork.right << "x" << monitor.rcWork.bottom;
   EXPECT_EQ(GetFocus(), Pad());
   EXPECT_FALSE(taskbar_.visible);
 
@@ -276,15 +273,13 @@ TEST_F(CalcWindowTest, CloseWritesTheSettings) {
   const auto& values = registry_.keys[kSettingsKey];
   auto integer = [&](const char* name) {
     auto it = values.find(name);
-    return it != values.end() && std::holds_alternative<std::int32_t>(it->second)
-               ? std::get<std::int32_t>(it->second)
-               : -99999;
+    return it != values.end() && std::holds_alternative<std::int32_t>(it->second) ? std::get<std::int32_t>(it->second)
+                                                                                  : -99999;
   };
   auto text = [&](const char* name) {
     auto it = values.find(name);
-    return it != values.end() && std::holds_alternative<std::string>(it->second)
-               ? std::get<std::string>(it->second)
-               : std::string("(missing)");
+    return it != values.end() && std::holds_alternative<std::string>(it->second) ? std::get<std::string>(it->second)
+                                                                                 : std::string("(missing)");
   };
   EXPECT_EQ(integer("FrmLeft"), r.left);
   EXPECT_EQ(integer("FrmTop"), r.top);

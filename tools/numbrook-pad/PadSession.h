@@ -70,7 +70,9 @@ class PadSession : private KeyEvents {
     return !window.closeRequested;
   }
 
-  void Finish() { Guard([&] { form_.FormClose(); }); }
+  void Finish() {
+    Guard([&] { form_.FormClose(); });
+  }
 
   // The pad's text with CR LF as "\n" (still GBK).
   std::string PadLines() const {
@@ -128,9 +130,15 @@ class PadSession : private KeyEvents {
     PadSession* session_;
   };
 
-  void KeyDown(int key) override { Guard([&] { form_.Memo1KeyDown(key); }); }
-  void KeyPress(char32_t character) override { Guard([&] { form_.Memo1KeyPress(character); }); }
-  void KeyUp(int key) override { Guard([&] { form_.Memo1KeyUp(key); }); }
+  void KeyDown(int key) override {
+    Guard([&] { form_.Memo1KeyDown(key); });
+  }
+  void KeyPress(char32_t character) override {
+    Guard([&] { form_.Memo1KeyPress(character); });
+  }
+  void KeyUp(int key) override {
+    Guard([&] { form_.Memo1KeyUp(key); });
+  }
 
   void Send(const std::string& kind, const std::string& message) {
     if (report_) {

@@ -84,8 +84,7 @@ bool ParseNumber(const std::string& text, std::size_t pos, std::size_t length, i
 
 // YYYY-MM-DDTHH:MM:SS, a real date and time; the weekday is computed.
 bool ParseNow(const std::string& text, LocalTime& time) {
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':')
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
     return false;
   if (!ParseNumber(text, 0, 4, time.year) || !ParseNumber(text, 5, 2, time.month) ||
       !ParseNumber(text, 8, 2, time.day) || !ParseNumber(text, 11, 2, time.hour) ||

@@ -55,8 +55,7 @@ std::string LoadStoredSkin(const std::vector<std::uint8_t>& bytes, TskCompressed
     throw TFailure("compressed skin file: block length " + std::to_string(length) + " does not fit the " +
                    std::to_string(bytes.size()) + "-byte file");
   skin.ReadBlockFromStream(s);
-  return "compressed skin file, version " + std::to_string(version) + ", block " + std::to_string(length) +
-         " bytes";
+  return "compressed skin file, version " + std::to_string(version) + ", block " + std::to_string(length) + " bytes";
 }
 
 std::string PictureText(const TBitmap& b) {
@@ -92,8 +91,8 @@ int Describe(const std::string& path) {
     }
     TBitmap b;
     b.LoadFromStream(s);
-    std::cout << "  @" << at << " " << what << ": flag 0, " << PictureText(b) << ", "
-              << s.Position() - at - 1 << " bytes\n";
+    std::cout << "  @" << at << " " << what << ": flag 0, " << PictureText(b) << ", " << s.Position() - at - 1
+              << " bytes\n";
   };
   picture("frame picture");
   picture("inactive picture");
@@ -104,14 +103,15 @@ int Describe(const std::string& path) {
   }
   std::int32_t count = 0;
   const auto countAt = s.Position();
-  if (!s.ReadInt32(count)) std::cout << "  @" << countAt << " data ends before the picture count\n";
-  else std::cout << "  @" << countAt << " numbered pictures: " << count << "\n";
+  if (!s.ReadInt32(count))
+    std::cout << "  @" << countAt << " data ends before the picture count\n";
+  else
+    std::cout << "  @" << countAt << " numbered pictures: " << count << "\n";
   for (std::int32_t i = 0; i < count; ++i) {
     const auto at = s.Position();
     TBitmap b;
     b.LoadFromStream(s);
-    std::cout << "  @" << at << " picture " << i << ": " << PictureText(b) << ", " << s.Position() - at
-              << " bytes\n";
+    std::cout << "  @" << at << " picture " << i << ": " << PictureText(b) << ", " << s.Position() - at << " bytes\n";
   }
   const auto textAt = s.Position();
   std::string text(inflated.begin() + textAt, inflated.end());
