@@ -32,7 +32,12 @@ std::string WideToUtf8(const std::wstring& text) {
 
 KeptWork::KeptWork(HWND form, HWND edit, Registry& store, const std::wstring& folder, const Clock& clock,
                    Dialogs& dialogs)
-    : form_(form), edit_(edit), store_(store), folder_(folder), keeper_(folder_, clock, dialogs) {}
+    : form_(form),
+      edit_(edit),
+      saveTimer_(form, kSaveTimer, kSaveDelay),
+      store_(store),
+      folder_(folder),
+      keeper_(folder_, clock, dialogs) {}
 
 void KeptWork::Prepare() {
   settings_ = ReadKeptSettings(store_);
@@ -57,12 +62,12 @@ void KeptWork::FillPad() {
 }
 
 void KeptWork::PadChanged() {
-  if (!loading_ && keeper_.Enabled()) SetTimer(form_, kSaveTimer, kSaveDelay, nullptr);
+  if (!loading_ && keeper_.Enabled()) saveTimer_.Start();  // a running timer starts again
 }
 
 bool KeptWork::Timer(WPARAM id) {
   if (id != kSaveTimer) return false;
-  KillTimer(form_, kSaveTimer);
+  saveTimer_.Stop();
   SaveNow();
   return true;
 }
@@ -77,7 +82,7 @@ std::string KeptWork::PadText() const {
 }
 
 void KeptWork::SaveNow() {
-  KillTimer(form_, kSaveTimer);
+  saveTimer_.Stop();
   if (keeper_.Enabled()) keeper_.Save(PadText());
   DWORD start = 0, end = 0;
   SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));

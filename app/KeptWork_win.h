@@ -11,6 +11,7 @@
 
 #include "calc/KeptSettings.h"
 #include "calc/PadKeeper.h"
+#include "platform/Handles_win.h"
 #include "platform/PadFolder_win.h"
 
 namespace numbrook {
@@ -51,6 +52,7 @@ class KeptWork {
   std::string PadText() const;
 
   HWND form_, edit_;
+  WindowTimer saveTimer_;
   Registry& store_;
   WinPadFolder folder_;
   PadKeeper keeper_;

@@ -23,25 +23,19 @@ std::wstring ExeFolder() {
 
 // The folder takes a new file (the pad's temporary one) and the ini can be written.
 bool Writable(const std::wstring& folder) {
-  HANDLE ini = CreateFileW((folder + L"\\" + kIniName).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (ini == INVALID_HANDLE_VALUE) return false;
-  CloseHandle(ini);
-  HANDLE probe = CreateFileW((folder + L"\\pad.tmp").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                             FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-  if (probe == INVALID_HANDLE_VALUE) return false;
-  CloseHandle(probe);
-  return true;
+  const UniqueFile ini(CreateFileW((folder + L"\\" + kIniName).c_str(), GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                   nullptr));
+  if (!ini) return false;
+  const UniqueFile probe(CreateFileW((folder + L"\\pad.tmp").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                                     FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  return static_cast<bool>(probe);
 }
 
 }  // namespace
 
 OneWindow::OneWindow() : mutex_(CreateMutexW(nullptr, FALSE, kMutexName)) {
   running_ = mutex_ && GetLastError() == ERROR_ALREADY_EXISTS;
-}
-
-OneWindow::~OneWindow() {
-  if (mutex_) CloseHandle(mutex_);
 }
 
 void BringRunningWindowToFront() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Handles_win.h"
 #include "platform/IniRegistry_win.h"
 
 namespace numbrook {
@@ -18,14 +19,11 @@ class Dialogs;
 class OneWindow {
  public:
   OneWindow();
-  ~OneWindow();
-  OneWindow(const OneWindow&) = delete;
-  OneWindow& operator=(const OneWindow&) = delete;
   // Another calculator of this user's session holds it.
   bool AlreadyRunning() const { return running_; }
 
  private:
-  HANDLE mutex_;
+  UniqueKernelObject mutex_;
   bool running_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // Owning wrappers for every Win32 handle the program creates (registry keys,
-// GDI objects, device contexts, selections, timers): each handle has exactly
+// kernel objects, files, GDI objects, device contexts, selections, timers): each handle has exactly
 // one owner and is freed on every path out.
 #include "platform/Windows_win.h"
 
@@ -37,6 +37,9 @@ class UniqueHandle {
 struct RegKeyTraits {
   static void Close(HKEY key) { RegCloseKey(key); }
 };
+struct KernelObjectTraits {
+  static void Close(HANDLE object) { CloseHandle(object); }
+};
 struct GdiObjectTraits {
   static void Close(HGDIOBJ object) { DeleteObject(object); }
 };
@@ -45,6 +48,8 @@ struct MemoryDCTraits {
 };
 
 using UniqueKey = UniqueHandle<HKEY, RegKeyTraits>;
+// A mutex or another kernel object whose "none" is null.
+using UniqueKernelObject = UniqueHandle<HANDLE, KernelObjectTraits>;
 using UniqueFont = UniqueHandle<HFONT, GdiObjectTraits>;
 using UniqueBrush = UniqueHandle<HBRUSH, GdiObjectTraits>;
 using UniquePen = UniqueHandle<HPEN, GdiObjectTraits>;
@@ -53,6 +58,27 @@ using UniqueRegion = UniqueHandle<HRGN, GdiObjectTraits>;
 // A DC of CreateCompatibleDC; whatever is selected into it must be put back
 // first (Selected below does that when it is declared after the DC).
 using UniqueMemoryDC = UniqueHandle<HDC, MemoryDCTraits>;
+
+// A file of CreateFileW, whose "none" is INVALID_HANDLE_VALUE rather than
+// null. Close() says whether the close succeeded, which a writer must know.
+class UniqueFile {
+ public:
+  explicit UniqueFile(HANDLE handle) : handle_(handle) {}
+  ~UniqueFile() { Close(); }
+  UniqueFile(const UniqueFile&) = delete;
+  UniqueFile& operator=(const UniqueFile&) = delete;
+  explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+  bool Close() {
+    if (handle_ == INVALID_HANDLE_VALUE) return true;
+    const bool closed = CloseHandle(handle_) != 0;
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE handle_;
+};
 
 // The client-area DC of a window (GetDC), released with its scope; a null
 // window gives the DC of the whole screen.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Gbk_win.h"
+#include "platform/Handles_win.h"
 
 namespace numbrook {
 namespace {
@@ -64,13 +65,14 @@ bool WinIniRegistry::OpenKey(const std::string& key, bool canCreate) {
 // here: UTF-16 with a byte-order mark into an empty file, else appended in
 // the file's own form.
 bool WinIniRegistry::AddSection() {
-  HANDLE file = CreateFileW(file_.c_str(), FILE_APPEND_DATA | FILE_READ_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  UniqueFile file(CreateFileW(file_.c_str(), FILE_APPEND_DATA | FILE_READ_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
   LARGE_INTEGER size{};
   unsigned char head[2] = {0, 0};
   DWORD got = 0;
-  const bool ok = GetFileSizeEx(file, &size) && (size.QuadPart == 0 || ReadFile(file, head, 2, &got, nullptr));
+  const bool ok =
+      GetFileSizeEx(file.Get(), &size) && (size.QuadPart == 0 || ReadFile(file.Get(), head, 2, &got, nullptr));
   const bool wide = size.QuadPart == 0 || (got == 2 && head[0] == 0xFF && head[1] == 0xFE);
   std::string bytes;
   if (size.QuadPart == 0) bytes = "\xFF\xFE";
@@ -80,10 +82,9 @@ bool WinIniRegistry::AddSection() {
     if (wide) bytes += '\0';
   }
   DWORD written = 0;
-  const bool done = ok && WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+  const bool done = ok && WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
                     written == bytes.size();
-  CloseHandle(file);
-  return done;
+  return file.Close() && done;
 }
 
 bool WinIniRegistry::HasValue(const std::wstring& name) const {

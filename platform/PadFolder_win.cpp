@@ -1,30 +1,10 @@
 #include "platform/PadFolder_win.h"
 
 #include "platform/Gbk_win.h"
+#include "platform/Handles_win.h"
 
 namespace numbrook {
 namespace {
-
-// Owns a file handle (INVALID_HANDLE_VALUE when none).
-class File {
- public:
-  explicit File(HANDLE handle) : handle_(handle) {}
-  ~File() {
-    if (*this) CloseHandle(handle_);
-  }
-  File(const File&) = delete;
-  File& operator=(const File&) = delete;
-  explicit operator bool() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-  bool Close() {
-    const bool closed = CloseHandle(handle_) != 0;
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 constexpr DWORD kChunk = 1 << 20;
 
@@ -37,8 +17,8 @@ std::wstring WinPadFolder::Path(const std::string& name) const {
 std::string WinPadFolder::PathOf(const std::string& name) const { return WideToGbk(Path(name)); }
 
 ReadResult WinPadFolder::Read(const std::string& name, std::size_t limit, std::string& bytes) {
-  File file(CreateFileW(Path(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  UniqueFile file(CreateFileW(Path(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file) {
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ReadResult::Missing : ReadResult::Failed;
@@ -61,7 +41,8 @@ ReadResult WinPadFolder::Read(const std::string& name, std::size_t limit, std::s
 
 bool WinPadFolder::Write(const std::string& name, const std::string& bytes) {
   if (!CreateDirectoryW(folder_.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
-  File file(CreateFileW(Path(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  UniqueFile file(
+      CreateFileW(Path(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   std::size_t done = 0;
   while (done < bytes.size()) {
