@@ -7,6 +7,12 @@
 // Besides the sanitizers it checks that the caret stays inside the text and
 // that the only error reaching the error box is the specified one (Revert
 // before any position was saved).
+//
+// Every handler rescans the whole pad, and a script of a few hundred bytes
+// can grow it to near a megabyte, so one input could cost a second. Strokes
+// stop once the pad text the handlers were given adds up to kPadBudget
+// bytes: pads still grow to about 64 KiB, and the same input always stops
+// at the same stroke.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +30,8 @@ namespace {
 void Check(bool condition) {
   if (!condition) std::abort();
 }
+
+constexpr std::size_t kPadBudget = 1u << 20;
 
 }  // namespace
 
@@ -55,10 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     session.pad.SetText(preset);
     session.pad.SetCaretPos(caret);
   }
-  for (std::size_t i = 0; i < strokes.size(); ++i) {
+  std::size_t scanned = 0;
+  for (std::size_t i = 0; i < strokes.size() && scanned < kPadBudget; ++i) {
     if (!session.Stroke(strokes[i])) break;
-    Check(session.pad.CaretPos() <= session.pad.Text().size());
-    Check(session.pad.SelEnd() <= session.pad.Text().size());
+    const std::size_t size = session.pad.Size();
+    scanned += size;
+    Check(session.pad.CaretPos() <= size);
+    Check(session.pad.SelEnd() <= size);
     // The pointer handlers never touch the text; run them now and then.
     if (i % 5 == 4) session.Guard([&] { session.Form().Memo1MouseMove(); });
     if (i % 7 == 6) session.Guard([&] { session.Form().Timer1Timer(); });

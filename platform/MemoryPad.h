@@ -17,6 +17,8 @@ class MemoryPad : public Pad {
   // Pad
   std::string Text() const override { return text_; }
   bool Empty() const override { return text_.empty(); }
+  // The length of Text() without copying it.
+  std::size_t Size() const { return text_.size(); }
   // The caret is the active end of the selection.
   std::size_t CaretPos() const override { return caret_; }
   void SetCaretPos(std::size_t pos) override;

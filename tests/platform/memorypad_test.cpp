@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/GbkText.h"
@@ -236,6 +237,44 @@ TEST(GbkTest, DecodingForDisplayNeverFails) {
     SCOPED_TRACE(c.utf8);
     EXPECT_EQ(GbkToUtf8(c.gbk), c.utf8);
   }
+}
+
+// Decoding remembers characters per thread: a character must decode the
+// same whatever the thread decoded before it, and a text as its characters.
+TEST(GbkTest, DecodingDependsOnTheCharacterOnly) {
+  std::vector<std::string> units;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) units.emplace_back(1, static_cast<char>(byte));
+  const std::size_t singles = units.size();
+  for (int lead = 0x81; lead <= 0xFE; ++lead) {
+    for (int trail = 0x40; trail <= 0xFE; ++trail) {
+      if (trail != 0x7F) units.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    }
+  }
+  // Each order on a thread of its own, so that each starts with nothing remembered.
+  auto decodeAll = [&units](bool backwards) {
+    std::vector<std::string> out(units.size());
+    std::thread([&] {
+      for (std::size_t k = 0; k < units.size(); ++k) {
+        const std::size_t i = backwards ? units.size() - 1 - k : k;
+        out[i] = GbkToUtf8(units[i]);
+      }
+    }).join();
+    return out;
+  };
+  const std::vector<std::string> forwards = decodeAll(false);
+  const std::vector<std::string> backwards = decodeAll(true);
+  std::string pairs, expected;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (forwards[i] != backwards[i]) ++differing;
+    if (i >= singles) {
+      pairs += units[i];
+      expected += forwards[i];
+    }
+  }
+  EXPECT_EQ(differing, 0u);
+  EXPECT_EQ(GbkToUtf8(pairs), expected);
+  EXPECT_EQ(GbkToUtf8(pairs), expected);  // now all remembered
 }
 
 TEST(GbkTest, EncodingFailsForCharactersOutsideTheCodePage) {
