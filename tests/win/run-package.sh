@@ -282,7 +282,7 @@ install "install once more"
 wine "$setup_win" /S '/D=C:\Numbrook-moved'
 nbw_check "the installer into another folder ends with 0" "$?" 0
 nbw_check "the program moved: none left in the old folder, one in the new" \
-  "$([ -e "$inst" ] && echo old) $(cmp -s "$drive/Numbrook-moved/numbrook.exe" "$nbw_build/app/numbrook.exe" && echo new)" \
+  "$([ -e "$inst" ] && echo "old ($(ls -A "$inst" | tr '\n' ' '))") $(cmp -s "$drive/Numbrook-moved/numbrook.exe" "$nbw_build/app/numbrook.exe" && echo new)" \
   " new"
 nbw_check "the uninstall entry names the new folder" \
   "$(reg_values "$uninst_key" | grep '^UninstallString=')" \
