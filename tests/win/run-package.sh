@@ -273,12 +273,12 @@ else
 fi
 
 nbw_log "-- install, then install into another folder: the copy moves"
-# The ticked uninstall's running copy (Au_.exe) may outlive its last page for
-# a moment and still hold the install folder, which then cannot be removed.
-# Wait for it to end, at most 10 s.
-i=0
-while pgrep -f 'Au_\.exe' >/dev/null 2>&1 && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 install "install once more"
+# Wine starts winemenubuilder for the new shortcut, in the shortcut's working
+# folder (the install folder), and while it runs that folder cannot be
+# removed: Windows has no such process. Wait for it, at most 10 s.
+i=0
+while pgrep -f 'winemenubuilder' >/dev/null 2>&1 && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
 wine "$setup_win" /S '/D=C:\Numbrook-moved'
 nbw_check "the installer into another folder ends with 0" "$?" 0
 nbw_check "the program moved: none left in the old folder, one in the new" \
