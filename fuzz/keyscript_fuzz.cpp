@@ -5,8 +5,8 @@
 //     the pad starts with those bytes (any bytes, not only valid GBK), so the
 //     handlers meet content no key script can produce.
 // Besides the sanitizers it checks that the caret stays inside the text and
-// that the only error reaching the error box is the specified one (Revert
-// before any position was saved).
+// that the only error reaching the error box is Revert's, when no position
+// was saved before.
 //
 // Every handler rescans the whole pad, and a script of a few hundred bytes
 // can grow it to near a megabyte, so one input could cost a second. Strokes
