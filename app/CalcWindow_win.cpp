@@ -31,7 +31,6 @@
 namespace numbrook {
 namespace {
 
-constexpr wchar_t kFormClass[] = L"TCalcForm";
 constexpr wchar_t kPanelClass[] = L"TPanel";
 constexpr UINT_PTR kTimer1 = 1;
 constexpr UINT kTimer1Interval = 2000;
@@ -126,7 +125,7 @@ void CalcWindow::Impl::RegisterClasses(HINSTANCE instance) {
                                                GetSystemMetrics(SM_CYSMICON), 0));
   form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  form.lpszClassName = kFormClass;
+  form.lpszClassName = kCalcFormClass;
   // A second window in the same process finds the classes registered already.
   if (!RegisterClassExW(&form) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
     throw std::runtime_error("RegisterClassExW(TCalcForm) failed");
@@ -162,7 +161,7 @@ void CalcWindow::Impl::CreateForm(HINSTANCE instance) {
   RECT bounds{kDesignLeft, kDesignTop, kDesignLeft + kDesignClientWidth, kDesignTop + kDesignClientHeight};
   AdjustWindowRectEx(&bounds, kFormStyle, FALSE, 0);
   const std::wstring caption = GbkToWide(TCalcForm::kDesignCaption);
-  form = CreateWindowExW(0, kFormClass, caption.c_str(), kFormStyle, kDesignLeft, kDesignTop,
+  form = CreateWindowExW(0, kCalcFormClass, caption.c_str(), kFormStyle, kDesignLeft, kDesignTop,
                          bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr, instance, this);
   if (!form) throw std::runtime_error("CreateWindowExW(TCalcForm) failed");
 }

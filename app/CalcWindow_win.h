@@ -9,6 +9,10 @@
 
 namespace numbrook {
 
+// The calculator window's class: a second start and the installer find the
+// running window by it.
+constexpr wchar_t kCalcFormClass[] = L"TCalcForm";
+
 class TCalcForm;
 class Registry;
 class Dialogs;

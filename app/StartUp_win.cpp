@@ -40,7 +40,7 @@ OneWindow::OneWindow() : mutex_(CreateMutexW(nullptr, FALSE, kMutexName)) {
 
 void BringRunningWindowToFront() {
   for (int i = 0; i < 100; ++i) {
-    if (HWND form = FindWindowW(L"TCalcForm", nullptr)) {
+    if (HWND form = FindWindowW(kCalcFormClass, nullptr)) {
       DWORD process = 0;
       GetWindowThreadProcessId(form, &process);
       // This process was just started by the user and may hand the front on.
@@ -69,15 +69,6 @@ KeepPlace ChooseKeepPlace(Dialogs& dialogs) {
   return place;
 }
 
-void RegisterRestart() {
-  using Register = HRESULT(WINAPI*)(PCWSTR, DWORD);
-  // Not on every system this program runs on: looked up, not linked.
-  HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-  auto registerRestart =
-      kernel ? reinterpret_cast<Register>(reinterpret_cast<void*>(GetProcAddress(kernel, "RegisterApplicationRestart")))
-             : nullptr;
-  constexpr DWORD kNotAfterCrashOrHang = 1 | 2;  // RESTART_NO_CRASH | RESTART_NO_HANG
-  if (registerRestart) registerRestart(nullptr, kNotAfterCrashOrHang);
-}
+void RegisterRestart() { RegisterApplicationRestart(nullptr, RESTART_NO_CRASH | RESTART_NO_HANG); }
 
 }  // namespace numbrook
