@@ -4,31 +4,11 @@
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Gbk_win.h"
 #include "platform/Registry.h"
 #include "skin/form/MenuModel.h"
 
 namespace numbrook {
-namespace {
-
-std::wstring Utf8ToWide(const std::string& text) {
-  if (text.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
-  if (n > 0) MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], n);
-  return wide;
-}
-
-// Lone surrogates (which UTF-8 cannot hold) become U+FFFD.
-std::string WideToUtf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int n =
-      WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0) WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], n, nullptr, nullptr);
-  return out;
-}
-
-}  // namespace
 
 KeptWork::KeptWork(HWND form, HWND edit, Registry& store, const std::wstring& folder, const Clock& clock,
                    Dialogs& dialogs)

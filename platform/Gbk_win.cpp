@@ -9,17 +9,33 @@ namespace {
 
 bool IsSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-}  // namespace
-
-std::wstring GbkToWide(const std::string& text) {
+std::wstring ToWide(UINT codePage, const std::string& text) {
   if (text.empty() || text.size() > INT_MAX) return {};
   const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(kGbkCodePage, 0, text.data(), size, nullptr, 0);
+  const int length = MultiByteToWideChar(codePage, 0, text.data(), size, nullptr, 0);
   if (length <= 0) return {};
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(kGbkCodePage, 0, text.data(), size, &wide[0], length);
+  MultiByteToWideChar(codePage, 0, text.data(), size, &wide[0], length);
   return wide;
 }
+
+std::string FromWide(UINT codePage, const wchar_t* text, std::size_t length) {
+  if (length == 0 || length > INT_MAX / 2) return {};
+  const int size = static_cast<int>(length);
+  const int bytes = WideCharToMultiByte(codePage, 0, text, size, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return {};
+  std::string out(static_cast<std::size_t>(bytes), '\0');
+  WideCharToMultiByte(codePage, 0, text, size, &out[0], bytes, nullptr, nullptr);
+  return out;
+}
+
+}  // namespace
+
+std::wstring GbkToWide(const std::string& text) { return ToWide(kGbkCodePage, text); }
+
+std::wstring Utf8ToWide(const std::string& text) { return ToWide(CP_UTF8, text); }
+
+std::string WideToUtf8(const std::wstring& text) { return FromWide(CP_UTF8, text.data(), text.size()); }
 
 std::string WideToGbk(const wchar_t* text, std::size_t length) {
   if (length == 0 || length > INT_MAX / 2) return {};
@@ -36,12 +52,7 @@ std::string WideToGbk(const wchar_t* text, std::size_t length) {
       break;
     }
   }
-  const int size = static_cast<int>(length);
-  const int bytes = WideCharToMultiByte(kGbkCodePage, 0, text, size, nullptr, 0, nullptr, nullptr);
-  if (bytes <= 0) return {};
-  std::string gbk(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(kGbkCodePage, 0, text, size, &gbk[0], bytes, nullptr, nullptr);
-  return gbk;
+  return FromWide(kGbkCodePage, text, length);
 }
 
 COLORREF ColorToRgb(Color color) {

@@ -19,6 +19,10 @@ std::wstring GbkToWide(const std::string& text);
 std::string WideToGbk(const wchar_t* text, std::size_t length);
 inline std::string WideToGbk(const std::wstring& text) { return WideToGbk(text.data(), text.size()); }
 
+// UTF-8, as the kept pad's file holds it; lone surrogates become U+FFFD.
+std::wstring Utf8ToWide(const std::string& text);
+std::string WideToUtf8(const std::wstring& text);
+
 // A colour value as GDI takes it: system colours (0xFF0000nn) resolved,
 // the flag byte of any other value dropped.
 COLORREF ColorToRgb(Color color);
