@@ -9,10 +9,12 @@
 // was saved before.
 //
 // Every handler rescans the whole pad, and a script of a few hundred bytes
-// can grow it to near a megabyte, so one input could cost a second. Strokes
-// stop once the pad text the handlers were given adds up to kPadBudget
-// bytes: pads still grow to about 64 KiB, and the same input always stops
-// at the same stroke.
+// can grow it to near a megabyte (each Enter on an unknown word echoes the
+// whole line back), so one input could cost a second. Strokes stop once the
+// pad text the handlers were given adds up to kPadBudget bytes, and the same
+// input always stops at the same stroke. 64 KiB still lets a pad grow to
+// several KiB over hundreds of strokes, and keeps a run near a tenth of a
+// millisecond, where a megabyte made the target four times slower.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,7 +33,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-constexpr std::size_t kPadBudget = 1u << 20;
+constexpr std::size_t kPadBudget = 64u << 10;
 
 }  // namespace
 

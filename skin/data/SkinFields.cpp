@@ -21,16 +21,28 @@ void TskFieldVisitor::Font(const TskFontFieldNames& names, TskFont& font) {
 // --- reading ---
 // Each section is looked up once for all its keys.
 
+namespace {
+
+// ASCII lower case by table: every object reads some fifty keys, and a
+// comparison per byte is what sanitizer builds pay most for.
+struct LowerTable {
+  char map[256];
+  constexpr LowerTable() : map() {
+    for (int c = 0; c < 256; ++c) map[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+};
+constexpr LowerTable kLower;
+
+}  // namespace
+
 const std::string* TskIniFieldReader::Find(const TskFieldName& f) const {
+  if (FSection < 0) return nullptr;
   // Descriptions spell keys in lower case; asking in lower case lets the
   // comparison take its exact fast path.
   const std::string_view name = f.LookupKey();
   char lower[64];
   if (name.size() > sizeof lower) return FIni.FindValueAt(FSection, name);
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    lower[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
+  for (std::size_t i = 0; i < name.size(); ++i) lower[i] = kLower.map[static_cast<unsigned char>(name[i])];
   return FIni.FindValueAt(FSection, std::string_view(lower, name.size()));
 }
 
