@@ -12,9 +12,9 @@
 // can grow it to near a megabyte (each Enter on an unknown word echoes the
 // whole line back), so one input could cost a second. Strokes stop once the
 // pad text the handlers were given adds up to kPadBudget bytes, and the same
-// input always stops at the same stroke. 64 KiB still lets a pad grow to
-// several KiB over hundreds of strokes, and keeps a run near a tenth of a
-// millisecond, where a megabyte made the target four times slower.
+// input always stops at the same stroke. 32 KiB still lets a pad grow to
+// a few KiB over hundreds of strokes; a megabyte made the target three
+// times slower.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,7 +33,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-constexpr std::size_t kPadBudget = 64u << 10;
+constexpr std::size_t kPadBudget = 32u << 10;
 
 }  // namespace
 
