@@ -48,6 +48,17 @@ constexpr long double kExactPow10[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L
                                          1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
                                          1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
+// The number of bits |v| needs; the loop is the portable fallback.
+int BitWidth(std::uint64_t v) {
+#if defined(__GNUC__)
+  return v ? 64 - __builtin_clzll(v) : 0;
+#else
+  int bits = 0;
+  for (; v; v >>= 1) ++bits;
+  return bits;
+#endif
+}
+
 constexpr int kPow5Step = 65;
 static_assert(kPow5Step % 13 == 0, "the table grows by powers 5^13");
 class BigUint;
@@ -74,9 +85,7 @@ class BigUint {
 
   int BitLength() const {
     if (limbs_.empty()) return 0;
-    int bits = static_cast<int>(limbs_.size() - 1) * 32;
-    for (std::uint32_t top = limbs_.back(); top; top >>= 1) ++bits;
-    return bits;
+    return static_cast<int>(limbs_.size() - 1) * 32 + BitWidth(limbs_.back());
   }
 
   // Only meaningful when BitLength() <= 64.
@@ -312,11 +321,15 @@ const BigUint& Pow5Multiple(int k) {
 }
 
 // 5^k for k up to 27.
-std::uint64_t Pow5(int k) {
-  std::uint64_t p = 1;
-  while (k-- > 0) p *= 5;
-  return p;
-}
+struct Pow5Table {
+  std::uint64_t power[28];
+  constexpr Pow5Table() : power() {
+    power[0] = 1;
+    for (int k = 1; k < 28; ++k) power[k] = power[k - 1] * 5;
+  }
+};
+constexpr Pow5Table kPow5;
+std::uint64_t Pow5(int k) { return kPow5.power[k]; }
 
 // The 128-bit product a * b as two halves.
 void MultiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& lo) {
@@ -495,9 +508,7 @@ std::uint64_t SignificantDigits(long double value, int& X) {
     q18 = n * kPow10[18 - len];
     X = len;
   } else {
-    int bits = 0;
-    for (std::uint64_t m = p.mantissa; m; m >>= 1) ++bits;
-    const long long b = bits + p.exponent;  // 2^(b-1) <= |value| < 2^b
+    const long long b = BitWidth(p.mantissa) + p.exponent;  // 2^(b-1) <= |value| < 2^b
     // 10^(X-1) <= |value| < 10^X, estimated from log10(2) ~ 78913 / 2^18.
     long long t = (b - 1) * 78913;
     X = static_cast<int>((t >= 0 ? t >> 18 : -((-t + (1 << 18) - 1) >> 18))) + 1;
@@ -583,6 +594,8 @@ std::uint64_t SignificantDigits(long double value, int& X) {
     q15 = kPow10[14];
     ++X;
   }
+  // Sums of short decimals leave many zeros: drop them in steps.
+  while (q15 % 10000 == 0) q15 /= 10000;
   while (q15 % 10 == 0) q15 /= 10;
   return q15;
 }
