@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/GbkText.h"
 #include "platform/KeyStroke.h"
 #include "platform/SystemClock.h"
@@ -52,6 +56,14 @@ bool ReadFile(const char* path, std::string& out) {
     return false;
   }
   out.clear();
+  // One allocation for a regular file: a long paste would otherwise be
+  // copied at each doubling. Pipes have no size and read in chunks.
+  if (file.seekg(0, std::ios::end)) {
+    const std::streamoff size = file.tellg();
+    if (size > 0) out.reserve(static_cast<std::size_t>(size));
+    file.seekg(0, std::ios::beg);
+  }
+  file.clear();
   char buffer[65536];
   while (file.read(buffer, sizeof buffer) || file.gcount() > 0) out.append(buffer, file.gcount());
   return true;
@@ -98,6 +110,13 @@ bool ParseNow(const std::string& text, LocalTime& time) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // A long paste passes through several buffers of its size (file, pad,
+  // tokens, output). Kept in the heap once freed, they are reused, instead
+  // of each new one being mapped afresh and faulted in page by page.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
   std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
   const char* scriptPath = nullptr;
   const char* pastePath = nullptr;
