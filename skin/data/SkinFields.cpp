@@ -2,12 +2,26 @@
 
 namespace numbrook {
 
+namespace {
+
+// ASCII lower case by table: every object reads some fifty keys, and a
+// comparison per byte is what sanitizer builds pay most for.
+struct LowerTable {
+  char map[256];
+  constexpr LowerTable() : map() {
+    for (int c = 0; c < 256; ++c) map[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+};
+constexpr LowerTable kLower;
+
+char AsciiLower(char c) { return kLower.map[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
 std::string TskFieldName::KeyText() const {
   if (Key) return Key;
   std::string key(Name);
-  for (char& c : key) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : key) c = AsciiLower(c);
   return key;
 }
 
@@ -21,20 +35,6 @@ void TskFieldVisitor::Font(const TskFontFieldNames& names, TskFont& font) {
 // --- reading ---
 // Each section is looked up once for all its keys.
 
-namespace {
-
-// ASCII lower case by table: every object reads some fifty keys, and a
-// comparison per byte is what sanitizer builds pay most for.
-struct LowerTable {
-  char map[256];
-  constexpr LowerTable() : map() {
-    for (int c = 0; c < 256; ++c) map[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  }
-};
-constexpr LowerTable kLower;
-
-}  // namespace
-
 const std::string* TskIniFieldReader::Find(const TskFieldName& f) const {
   if (FSection < 0) return nullptr;
   // Descriptions spell keys in lower case; asking in lower case lets the
@@ -42,7 +42,7 @@ const std::string* TskIniFieldReader::Find(const TskFieldName& f) const {
   const std::string_view name = f.LookupKey();
   char lower[64];
   if (name.size() > sizeof lower) return FIni.FindValueAt(FSection, name);
-  for (std::size_t i = 0; i < name.size(); ++i) lower[i] = kLower.map[static_cast<unsigned char>(name[i])];
+  for (std::size_t i = 0; i < name.size(); ++i) lower[i] = AsciiLower(name[i]);
   return FIni.FindValueAt(FSection, std::string_view(lower, name.size()));
 }
 
