@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "calc/Capture.h"
-#include "calc/Evaluator.h"
-#include "calc/NumberText.h"
+#include "engine/Capture.h"
+#include "engine/Evaluator.h"
+#include "engine/NumberText.h"
 
 namespace numbrook {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "calc/Keywords.h"
-#include "calc/Token.h"
+#include "engine/Keywords.h"
+#include "engine/Token.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FormWindow.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "calc/CalcForm.h"
-#include "calc/Capture.h"
+#include "engine/Capture.h"
 #include "calc/CommandTexts.h"
-#include "calc/Keywords.h"
-#include "calc/NumberText.h"
+#include "engine/Keywords.h"
+#include "engine/NumberText.h"
 
 namespace numbrook {
 namespace {

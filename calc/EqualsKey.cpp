@@ -3,10 +3,10 @@
 // the "=" the pad inserted in between. Also the one way the calculator
 // appends lines to the pad.
 #include "calc/CalcForm.h"
-#include "calc/Capture.h"
-#include "calc/Evaluator.h"
-#include "calc/NumberText.h"
-#include "calc/Texts.h"
+#include "engine/Capture.h"
+#include "engine/Evaluator.h"
+#include "engine/NumberText.h"
+#include "engine/Texts.h"
 
 namespace numbrook {
 

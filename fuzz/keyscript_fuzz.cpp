@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "platform/GbkText.h"
-#include "platform/KeyStroke.h"
-#include "tools/numbrook-pad/PadSession.h"
+#include "headless/KeyStroke.h"
+#include "headless/PadSession.h"
 
 using namespace numbrook;
 

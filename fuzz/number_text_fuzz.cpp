@@ -15,9 +15,9 @@
 #include <cstring>
 #include <string>
 
-#include "calc/ExtMath.h"
-#include "calc/NumberText.h"
-#include "calc/Token.h"
+#include "engine/ExtMath.h"
+#include "engine/NumberText.h"
+#include "engine/Token.h"
 
 using namespace numbrook;
 

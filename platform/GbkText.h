@@ -6,13 +6,9 @@
 #include <cstddef>
 #include <string>
 
-namespace numbrook {
+#include "engine/GbkBytes.h"
 
-// A GBK double-byte character is a lead byte 0x81..0xFE followed by a trail
-// byte 0x40..0xFE other than 0x7F; every other byte stands alone (0x80 is the
-// single-byte euro sign of code page 936).
-inline bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-inline bool IsGbkTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
+namespace numbrook {
 
 // Length of the character that starts at `pos` (CR LF counts as one unit):
 // 2 for CR LF and for a lead byte with a trail byte behind it, else 1; 0 at

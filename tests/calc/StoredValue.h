@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "calc/CalcForm.h"
-#include "platform/MemoryRegistry.h"
+#include "headless/MemoryRegistry.h"
 
 namespace numbrook {
 

@@ -9,10 +9,10 @@
 
 #include "calc/CalcForm.h"
 #include "calc/CommandTexts.h"
-#include "platform/KeyStroke.h"
-#include "platform/MemoryHost.h"
-#include "platform/MemoryPad.h"
-#include "platform/MemoryRegistry.h"
+#include "headless/KeyStroke.h"
+#include "headless/MemoryHost.h"
+#include "headless/MemoryPad.h"
+#include "headless/MemoryRegistry.h"
 #include "tests/calc/StoredValue.h"
 
 namespace numbrook {

@@ -7,8 +7,8 @@
 
 #include "calc/CalcForm.h"
 #include "platform/GbkText.h"
-#include "platform/KeyStroke.h"
-#include "tools/numbrook-pad/PadSession.h"
+#include "headless/KeyStroke.h"
+#include "headless/PadSession.h"
 
 namespace numbrook {
 namespace {

@@ -11,9 +11,9 @@
 #include "calc/CalcForm.h"
 #include "calc/CommandTexts.h"
 #include "platform/GbkText.h"
-#include "platform/MemoryHost.h"
-#include "platform/MemoryPad.h"
-#include "platform/MemoryRegistry.h"
+#include "headless/MemoryHost.h"
+#include "headless/MemoryPad.h"
+#include "headless/MemoryRegistry.h"
 
 namespace numbrook {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "calc/CalcForm.h"
 #include "calc/KeptSettings.h"
-#include "platform/MemoryRegistry.h"
+#include "headless/MemoryRegistry.h"
 #include "tests/calc/StoredValue.h"
 
 namespace numbrook {

@@ -7,8 +7,8 @@
 
 #include "calc/KeepTexts.h"
 #include "calc/PadKeeper.h"
-#include "platform/MemoryHost.h"
-#include "platform/MemoryPadFolder.h"
+#include "headless/MemoryHost.h"
+#include "headless/MemoryPadFolder.h"
 
 namespace numbrook {
 namespace {

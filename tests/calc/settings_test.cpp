@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "calc/CalcForm.h"
-#include "platform/MemoryHost.h"
-#include "platform/MemoryPad.h"
-#include "platform/MemoryRegistry.h"
+#include "headless/MemoryHost.h"
+#include "headless/MemoryPad.h"
+#include "headless/MemoryRegistry.h"
 #include "tests/calc/StoredValue.h"
 
 namespace numbrook {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/Evaluator.h"
-#include "calc/NumberText.h"
+#include "engine/Evaluator.h"
+#include "engine/NumberText.h"
 
 namespace numbrook {
 namespace {

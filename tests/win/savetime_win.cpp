@@ -16,8 +16,8 @@
 
 #include "app/KeptWork_win.h"
 #include "platform/Clock_win.h"
-#include "platform/MemoryHost.h"
-#include "platform/MemoryRegistry.h"
+#include "headless/MemoryHost.h"
+#include "headless/MemoryRegistry.h"
 
 int wmain(int argc, wchar_t** argv) {
   const int megabytes = argc > 1 ? _wtoi(argv[1]) : 1;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/CalcWindow_win.h"
-#include "platform/MemoryHost.h"
-#include "platform/MemoryRegistry.h"
+#include "headless/MemoryHost.h"
+#include "headless/MemoryRegistry.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/StoredSkin.h"
 #include "skin/form/SkinForm_win.h"

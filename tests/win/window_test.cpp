@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/CalcWindow_win.h"
-#include "platform/MemoryHost.h"
-#include "platform/MemoryRegistry.h"
+#include "headless/MemoryHost.h"
+#include "headless/MemoryRegistry.h"
 
 namespace numbrook {
 namespace {

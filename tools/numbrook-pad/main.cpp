@@ -25,9 +25,9 @@
 #endif
 
 #include "platform/GbkText.h"
-#include "platform/KeyStroke.h"
-#include "platform/SystemClock.h"
-#include "tools/numbrook-pad/PadSession.h"
+#include "headless/KeyStroke.h"
+#include "headless/SystemClock.h"
+#include "headless/PadSession.h"
 
 namespace {
 

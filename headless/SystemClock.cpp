@@ -1,4 +1,4 @@
-#include "platform/SystemClock.h"
+#include "headless/SystemClock.h"
 
 #include <ctime>
 

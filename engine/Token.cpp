@@ -1,9 +1,9 @@
-#include "calc/Token.h"
+#include "engine/Token.h"
 
 #include <array>
 #include <utility>
 
-#include "calc/Keywords.h"
+#include "engine/Keywords.h"
 
 namespace numbrook {
 

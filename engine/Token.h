@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/NumberText.h"
+#include "engine/NumberText.h"
 
 namespace numbrook {
 

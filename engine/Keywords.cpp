@@ -1,4 +1,4 @@
-#include "calc/Keywords.h"
+#include "engine/Keywords.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // GBK bytes written as escapes so that no compiler's execution character set
 // matters; the UTF-8 text stands beside each.
-#include "calc/Texts.h"
+#include "engine/Texts.h"
 
 namespace numbrook::texts {
 

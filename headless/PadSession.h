@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "calc/CalcForm.h"
-#include "calc/NumberText.h"
-#include "platform/KeyStroke.h"
-#include "platform/MemoryHost.h"
-#include "platform/MemoryPad.h"
-#include "platform/MemoryRegistry.h"
+#include "engine/NumberText.h"
+#include "headless/KeyStroke.h"
+#include "headless/MemoryHost.h"
+#include "headless/MemoryPad.h"
+#include "headless/MemoryRegistry.h"
 
 namespace numbrook {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/Keywords.h"
-#include "calc/Token.h"
+#include "engine/Keywords.h"
+#include "engine/Token.h"
 
 namespace numbrook {
 

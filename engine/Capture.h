@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <string>
 
-#include "calc/Keywords.h"
-#include "calc/Token.h"
+#include "engine/Keywords.h"
+#include "engine/Token.h"
 
 namespace numbrook {
 

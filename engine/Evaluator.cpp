@@ -7,17 +7,17 @@
 // of rescanning the list after every reduction. Tokens come classified, and
 // a result carries the value its number text reads as (RoundedValue), so
 // the text itself is written only for what is left in the list at the end.
-#include "calc/Evaluator.h"
+#include "engine/Evaluator.h"
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "calc/CalcError.h"
-#include "calc/ExtMath.h"
-#include "calc/FpEnvironment.h"
-#include "calc/NumberText.h"
-#include "calc/Texts.h"
+#include "engine/CalcError.h"
+#include "engine/ExtMath.h"
+#include "engine/FpEnvironment.h"
+#include "engine/NumberText.h"
+#include "engine/Texts.h"
 
 namespace numbrook {
 

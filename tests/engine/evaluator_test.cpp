@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/CalcError.h"
-#include "calc/Capture.h"
-#include "calc/Evaluator.h"
-#include "calc/FpEnvironment.h"
-#include "calc/NumberText.h"
-#include "calc/Texts.h"
+#include "engine/CalcError.h"
+#include "engine/Capture.h"
+#include "engine/Evaluator.h"
+#include "engine/FpEnvironment.h"
+#include "engine/NumberText.h"
+#include "engine/Texts.h"
 
 namespace numbrook {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/ExtMath.h"
-#include "calc/FpEnvironment.h"
+#include "engine/ExtMath.h"
+#include "engine/FpEnvironment.h"
 
 namespace numbrook::extmath {
 namespace {

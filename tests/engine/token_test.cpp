@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "calc/NumberText.h"
-#include "calc/Token.h"
+#include "engine/NumberText.h"
+#include "engine/Token.h"
 
 namespace numbrook {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/MemoryPadFolder.h"
+#include "headless/MemoryPadFolder.h"
 
 namespace numbrook {
 

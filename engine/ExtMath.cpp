@@ -3,7 +3,7 @@
 // in the last of the 64 significand bits, and identical in every build.
 // Trigonometric arguments are reduced by pi/2 with 384 bits of 2/pi
 // (Payne-Hanek), which is exact for every |x| below 2^63.
-#include "calc/ExtMath.h"
+#include "engine/ExtMath.h"
 
 #include <array>
 #include <cmath>

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/CalcError.h"
-#include "calc/Capture.h"
-#include "calc/NumberText.h"
+#include "engine/CalcError.h"
+#include "engine/Capture.h"
+#include "engine/NumberText.h"
 
 namespace numbrook {
 namespace {

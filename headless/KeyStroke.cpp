@@ -1,4 +1,4 @@
-#include "platform/KeyStroke.h"
+#include "headless/KeyStroke.h"
 
 #include "platform/GbkText.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/GbkText.h"
-#include "platform/KeyStroke.h"
-#include "platform/MemoryPad.h"
+#include "headless/KeyStroke.h"
+#include "headless/MemoryPad.h"
 
 namespace numbrook {
 namespace {

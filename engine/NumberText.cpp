@@ -2,15 +2,15 @@
 // both builds give the same digits whatever their C runtime does with long
 // double. Reading is correctly rounded to the 64-bit significand; writing
 // takes the 18 leading digits rounded to nearest, then 15 rounded half up.
-#include "calc/NumberText.h"
+#include "engine/NumberText.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "calc/CalcError.h"
-#include "calc/ExtMath.h"
-#include "calc/FpEnvironment.h"
+#include "engine/CalcError.h"
+#include "engine/ExtMath.h"
+#include "engine/FpEnvironment.h"
 
 namespace numbrook {
 

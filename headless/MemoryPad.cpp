@@ -1,4 +1,4 @@
-#include "platform/MemoryPad.h"
+#include "headless/MemoryPad.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/Keywords.h"
+#include "engine/Keywords.h"
 
 namespace numbrook {
 namespace {

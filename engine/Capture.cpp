@@ -2,12 +2,12 @@
 // bytes; the scans for CR, "=", the close mark and the delimiters work on
 // bytes, except that the split keeps a GBK double-byte character whole
 // (a trail byte can be "^").
-#include "calc/Capture.h"
+#include "engine/Capture.h"
 
-#include "calc/CalcError.h"
-#include "calc/NumberText.h"
-#include "calc/Texts.h"
-#include "platform/GbkText.h"
+#include "engine/CalcError.h"
+#include "engine/NumberText.h"
+#include "engine/Texts.h"
+#include "engine/GbkBytes.h"
 
 namespace numbrook {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MemoryPad.h"
+#include "headless/MemoryPad.h"
 
 namespace numbrook {
 

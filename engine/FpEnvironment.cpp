@@ -1,4 +1,4 @@
-#include "calc/FpEnvironment.h"
+#include "engine/FpEnvironment.h"
 
 namespace numbrook {
 

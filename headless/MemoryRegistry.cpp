@@ -1,4 +1,4 @@
-#include "platform/MemoryRegistry.h"
+#include "headless/MemoryRegistry.h"
 
 namespace numbrook {
 namespace {

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "calc/CalcError.h"
-#include "calc/ExtMath.h"
-#include "calc/FpEnvironment.h"
-#include "calc/NumberText.h"
+#include "engine/CalcError.h"
+#include "engine/ExtMath.h"
+#include "engine/FpEnvironment.h"
+#include "engine/NumberText.h"
 
 namespace numbrook {
 namespace {
