@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/CalcForm.h"
-#include "engine/Capture.h"
+#include "engine/Calculator.h"
 #include "calc/CommandTexts.h"
 #include "engine/Keywords.h"
 #include "engine/NumberText.h"
@@ -28,10 +28,7 @@ std::string TwoDigits(int value) {
 
 std::string TCalcForm::ReadCommandToken() const {
   if (host_.memo1.Empty()) return {};
-  TokenList list;
-  std::string rejected;  // command mode leaves it empty
-  CaptureTokens(list, host_.memo1.Text(), host_.memo1.CaretPos(), rejected, true);
-  return list.empty() ? std::string() : Trim(list.front());
+  return CommandWordBeforeCaret(host_.memo1.Text(), host_.memo1.CaretPos());
 }
 
 void TCalcForm::Memo1KeyDown(int key) {

@@ -3,9 +3,8 @@
 // the "=" the pad inserted in between. Also the one way the calculator
 // appends lines to the pad.
 #include "calc/CalcForm.h"
-#include "engine/Capture.h"
-#include "engine/Evaluator.h"
-#include "engine/NumberText.h"
+#include "engine/Calculator.h"
+#include "engine/Keywords.h"
 #include "engine/Texts.h"
 
 namespace numbrook {
@@ -22,22 +21,12 @@ void TCalcForm::AppendLine(const std::string& line) {
 
 void TCalcForm::Memo1KeyPress(char32_t key) {
   if (key != U'=') return;
-  try {
-    // Normally made by FormShow; a key press outside show..close still works.
-    if (!FTokens) FTokens = std::make_unique<Tokens>();
-    // An empty pad throws here.
-    std::string rejected;
-    CaptureExpression(*FTokens, host_.memo1.Text(), host_.memo1.CaretPos(), rejected);
-    FRejectedText = rejected;
-    if (!FTokens->items.empty()) {
-      ExpressionEvaluator evaluator([this](const std::string& line) { AppendLine(line); });
-      // No value after an unmatched "(": its message is the whole answer.
-      if (const auto value = evaluator.Evaluate(*FTokens)) FResultText = NumberToText(*value);
-    }
-  } catch (...) {
-    // Whatever failed, the user sees one line, never a dialog.
-    AppendLine(texts::kExpressionInvalid);
-  }
+  // Normally made by FormShow; a key press outside show..close still works.
+  if (!FTokens) FTokens = std::make_unique<Tokens>();
+  EqualsOutcome outcome = EvaluateBeforeCaret(host_.memo1.Text(), host_.memo1.CaretPos(), *FTokens);
+  if (outcome.rejected) FRejectedText = std::move(*outcome.rejected);
+  if (outcome.result) FResultText = std::move(*outcome.result);
+  for (const std::string& line : outcome.lines) AppendLine(line);
 }
 
 void TCalcForm::EqualsOutputStep(int key) {

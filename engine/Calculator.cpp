@@ -1,0 +1,37 @@
+#include "engine/Calculator.h"
+
+#include "engine/Capture.h"
+#include "engine/Evaluator.h"
+#include "engine/Keywords.h"
+#include "engine/NumberText.h"
+#include "engine/Texts.h"
+
+namespace numbrook {
+
+EqualsOutcome EvaluateBeforeCaret(const std::string& text, std::size_t caret, Tokens& scratch) {
+  EqualsOutcome outcome;
+  try {
+    std::string rejected;
+    // An empty pad throws here.
+    CaptureExpression(scratch, text, caret, rejected);
+    outcome.rejected = std::move(rejected);
+    if (!scratch.items.empty()) {
+      ExpressionEvaluator evaluator([&outcome](const std::string& line) { outcome.lines.push_back(line); });
+      // No value after an unmatched "(": its message is the whole answer.
+      if (const auto value = evaluator.Evaluate(scratch)) outcome.result = NumberToText(*value);
+    }
+  } catch (...) {
+    // Whatever failed, the user sees one line, never a dialog.
+    outcome.lines.emplace_back(texts::kExpressionInvalid);
+  }
+  return outcome;
+}
+
+std::string CommandWordBeforeCaret(const std::string& text, std::size_t caret) {
+  TokenList list;
+  std::string rejected;  // command mode leaves it empty
+  CaptureTokens(list, text, caret, rejected, true);
+  return list.empty() ? std::string() : Trim(list.front());
+}
+
+}  // namespace numbrook

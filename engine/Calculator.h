@@ -1,0 +1,34 @@
+#pragma once
+// The engine's API: what the "=" key and the Enter key make of the pad's
+// text in front of the caret. Text is GBK bytes with CR LF line breaks;
+// positions are bytes. Nothing here knows of a window or a pad.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Token.h"
+
+namespace numbrook {
+
+// What typing "=" at the caret gives, before the "=" lands.
+struct EqualsOutcome {
+  // The dropped parts of the region, untrimmed; unset when there was nothing
+  // to capture (an empty pad).
+  std::optional<std::string> rejected;
+  // The number text to write behind the "="; unset when no value came out.
+  std::optional<std::string> result;
+  // The lines the evaluation writes to the pad, in order: its own messages,
+  // and last "表达式非法！∷" when it failed.
+  std::vector<std::string> lines;
+};
+
+// Captures and evaluates the expression region before `caret`. `scratch`
+// holds the token list; passing the same one again reuses its storage.
+EqualsOutcome EvaluateBeforeCaret(const std::string& text, std::size_t caret, Tokens& scratch);
+
+// The command word that Enter at `caret` reads: the last non-blank token of
+// the region, trimmed; empty when there is none.
+std::string CommandWordBeforeCaret(const std::string& text, std::size_t caret);
+
+}  // namespace numbrook
