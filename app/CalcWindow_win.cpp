@@ -180,7 +180,7 @@ void CalcWindow::Impl::CreatePad(HINSTANCE instance) {
 }
 
 void CalcWindow::Impl::Wire() {
-  AttachCalcFormSkin(form);  // skSkinForm1: the skinned frame, owned by the window
+  AttachCalcFormSkin(form);  // the skinned frame and its menus, owned by the window
   dialogs_ = std::make_unique<WinDialogs>(form, TCalcForm::kApplicationTitle);
   window_ = std::make_unique<WinFormWindow>(form);
   pad_ = std::make_unique<WinPad>(edit);
@@ -192,8 +192,8 @@ void CalcWindow::Impl::Wire() {
   if (!options_.padFolder.empty()) {
     kept_ = std::make_unique<KeptWork>(form, edit, s.registry ? *s.registry : registry_, options_.padFolder,
                                        s.clock ? *s.clock : clock_, UsedDialogs());
-    if (TskSkinForm* frame = TskSkinForm::FromWindow(form))
-      frame->Menus().OnSystemMenuBuilt = [this](TskMenuItem& menu) { kept_->AddMenuItems(menu); };
+    if (TskSkinFormMenus* menus = TskSkinFormMenus::FromWindow(form))
+      menus->OnSystemMenuBuilt = [this](TskMenuItem& menu) { kept_->AddMenuItems(menu); };
   }
 }
 

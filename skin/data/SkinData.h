@@ -36,18 +36,18 @@ class TskSkinData {
   TskSkinData(const TskSkinData&) = delete;
   TskSkinData& operator=(const TskSkinData&) = delete;
 
-  // --- published properties ---
+  // --- properties the form data sets ---
   bool SkinnableForm() const { return FSkinnableForm; }
-  // A change is announced with SkinnableFormChange (not while designing or loading).
+  // A change is announced with SkinnableFormChange (not while Designing or Loading).
   void SetSkinnableForm(bool value);
   bool EnableSkinEffects() const { return FEnableSkinEffects; }
   void SetEnableSkinEffects(bool value) { FEnableSkinEffects = value; }
   TskCompressedStoredSkin* CompressedStoredSkin() const { return FCompressedStoredSkin; }
-  // A stored skin set outside the designer is loaded at once (while loading
-  // the form: in Loaded()).
+  // A stored skin is loaded as soon as it is set (while Loading form data:
+  // in Loaded()); not while Designing.
   void SetCompressedStoredSkin(TskCompressedStoredSkin* value);
   TskResourceStrData* ResourceStrData() const { return FResourceStrData; }
-  // Announced with ResourceStrDataChange outside the designer, also while loading.
+  // Announced with ResourceStrDataChange unless Designing, also while Loading.
   void SetResourceStrData(TskResourceStrData* value);
   TskCompressedSkinList* SkinList() const { return FSkinList; }
   // Loads the list's skin SkinIndex when there is one.
@@ -57,7 +57,9 @@ class TskSkinData {
   // that skin; without a list the index is only stored.
   void SetSkinIndex(int value);
 
-  // Component state the form framework sets; there is no designer at run time.
+  // Designing: a skin is being assembled from files, not worn (the program
+  // never sets it). Loading: the form data is being read; what a setter
+  // would load waits for Loaded().
   bool Designing = false;
   bool Loading = false;
   // The form's components have all been read: runs the load deferred by Loading.

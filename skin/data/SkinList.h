@@ -21,8 +21,9 @@ class TskSkinListItem {
 
   const std::string& FileName() const { return FFileName; }
   const std::string& CompressedFileName() const { return FCompressedFileName; }
-  // At design time (Designing and not Loading) the skin is built or read
-  // from the path first, then only the file part of the name is kept.
+  // While a skin list is being assembled (Designing, and not Loading form
+  // data) the skin is built or read from the path first, then only the file
+  // part of the name is kept.
   void SetFileName(const std::string& value);
   void SetCompressedFileName(const std::string& value);
   bool Designing = false;
@@ -43,7 +44,7 @@ class TskSkinListItem {
 
 class TskCompressedSkinList {
  public:
-  // The published collection.
+  // The list's skins, as the form data stores them.
   std::vector<std::unique_ptr<TskSkinListItem>>& Skins() { return FSkins; }
   const std::vector<std::unique_ptr<TskSkinListItem>>& Skins() const { return FSkins; }
   int Count() const { return static_cast<int>(FSkins.size()); }

@@ -61,9 +61,9 @@ class TskCompressedStoredSkin {
 
   const std::string& FileName() const { return FFileName; }
   const std::string& CompressedFileName() const { return FCompressedFileName; }
-  // At run time the names are labels only. In design mode (and not while
-  // loading) setting a name also loads the skin from that path and keeps
-  // only the file part of it.
+  // Normally the names are labels only. While a skin is being assembled
+  // (Designing, and not Loading form data) setting a name also loads the skin
+  // from that path and keeps only the file part of it.
   void SetFileName(const std::string& value);
   void SetCompressedFileName(const std::string& value);
   bool Designing = false;

@@ -6,7 +6,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinData_win.h"
 #include "skin/data/StoredSkin.h"
-#include "skin/form/SkinForm_win.h"
+#include "skin/form/SkinMenuFrame_win.h"
 
 namespace numbrook {
 namespace {
@@ -24,9 +24,9 @@ std::vector<void*> SkinnedFormsOfThread() {
   return forms;
 }
 
-// The options of the calculator's frame (skSkinForm1) live here and only
-// here; the form data carries the stored skin, not them. Every option not
-// named keeps the component's default, which is the calculator's value too:
+// The options of the calculator's frame live here and only here; the form
+// data carries the stored skin, not them. Every option not named keeps the
+// frame's default, which is the calculator's value too:
 // no magnetic edges, no translucency or fade, the Arial 14 caption and menu
 // fonts, 20-pixel menu items, no size limits. (MenusAlphaBlendValue is 0 on
 // the calculator; with MenusAlphaBlend off nothing uses it.)
@@ -39,8 +39,8 @@ struct CalcSkinComponents : TskSkinForm::Companion {
   explicit CalcSkinComponents(HWND form)
       : notifier([form]() -> void* { return IsWindow(form) ? form : nullptr; }, SkinnedFormsOfThread) {}
   TskFormWindowsNotifier notifier;
-  TskCompressedStoredSkin Mosphere;
-  TskSkinData skSkinData1;
+  TskCompressedStoredSkin storedSkin;
+  TskSkinData skinData;
 };
 
 }  // namespace
@@ -63,19 +63,20 @@ TskSkinForm* AttachCalcFormSkin(HWND form) { return AttachCalcFormSkin(form, Cal
 TskSkinForm* AttachCalcFormSkin(HWND form, const std::vector<std::uint8_t>& compressedData) {
   auto parts = std::make_unique<CalcSkinComponents>(form);
   CalcSkinComponents& p = *parts;
-  p.skSkinData1.Notifier = &p.notifier;
-  p.skSkinData1.SetEnableSkinEffects(true);
+  p.skinData.Notifier = &p.notifier;
+  p.skinData.SetEnableSkinEffects(true);
   if (!compressedData.empty()) {
     try {
-      p.Mosphere.ReadCompressedData(compressedData.data(), compressedData.size());
-      p.skSkinData1.SetCompressedStoredSkin(&p.Mosphere);
+      p.storedSkin.ReadCompressedData(compressedData.data(), compressedData.size());
+      p.skinData.SetCompressedStoredSkin(&p.storedSkin);
     } catch (const std::exception&) {
       // Damaged skin data: the skin stays empty and the built-in frame shows.
     }
   }
   const CalcFrameOptions options;
-  auto* frame = new TskSkinForm(form, &p.skSkinData1, options.icons);
+  auto* frame = new TskSkinForm(form, &p.skinData, options.icons);
   frame->MagneticSize = options.magneticSize;
+  TskSkinFormMenus::AttachTo(*frame);
   frame->OwnedByWindow(std::move(parts));
   return frame;
 }

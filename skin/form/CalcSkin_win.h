@@ -1,8 +1,8 @@
 #pragma once
-// The calculator window's skin components: the stored skin "Mosphere" (from
-// the TCALCFORM form data), the skin data "skSkinData1" and the frame
-// "skSkinForm1" with the window's composition values. They live as long as
-// the window.
+// The calculator window's skin: the stored skin (the "Mosphere" entry of the
+// TCALCFORM form data), the skin data made from it, the skinned frame with
+// the window's options and the frame's menus. They live as long as the
+// window.
 #include "platform/Windows_win.h"
 
 #include <cstdint>

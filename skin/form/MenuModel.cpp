@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "skin/form/MenuLayout.h"
+
 namespace numbrook {
 
 bool TskMenuItem::IsTitle() const {
@@ -55,6 +57,29 @@ char16_t MenuAccelerator(const std::u16string& caption) {
 bool IsMenuAccelerator(const std::u16string& caption, unsigned key) {
   const char16_t a = MenuAccelerator(caption);
   return a != 0 && a == key;
+}
+
+MenuKeyStep MenuKeyStepFor(const std::vector<const TskMenuItem*>& items, int current, bool submenu, unsigned key) {
+  const int count = static_cast<int>(items.size());
+  for (int i = 0; i < count; ++i)
+    if (IsMenuAccelerator(items[static_cast<size_t>(i)]->Caption, key)) return {MenuKeyAction::Choose, i};
+  if (current < 0 || current >= count) current = -1;
+  switch (key) {
+    case kMenuKeyReturn: return current >= 0 ? MenuKeyStep{MenuKeyAction::Click, current} : MenuKeyStep{};
+    case kMenuKeyEscape: return {submenu ? MenuKeyAction::CloseLevel : MenuKeyAction::CloseMenu};
+    case kMenuKeyLeft: return submenu ? MenuKeyStep{MenuKeyAction::CloseLevel} : MenuKeyStep{};
+    case kMenuKeyRight:
+      if (current >= 0 && items[static_cast<size_t>(current)]->Count() > 0) return {MenuKeyAction::Click, current};
+      return {};
+    case kMenuKeyUp:
+    case kMenuKeyDown: {
+      std::vector<bool> selectable;
+      for (const TskMenuItem* item : items) selectable.push_back(item->Selectable());
+      const int next = NextSelectable(selectable, current, key == kMenuKeyDown ? +1 : -1);
+      return next >= 0 ? MenuKeyStep{MenuKeyAction::Select, next} : MenuKeyStep{};
+    }
+    default: return {};
+  }
 }
 
 std::vector<bool> ReducedSeparators(const TskMenuItem& parent) {

@@ -84,6 +84,36 @@ char16_t MenuAccelerator(const std::u16string& caption);
 // accelerator, letters compared without regard to case.
 bool IsMenuAccelerator(const std::u16string& caption, unsigned key);
 
+// The keys an open menu level acts on besides accelerators, as the
+// system's virtual-key codes.
+enum MenuKeyCode : unsigned {
+  kMenuKeyReturn = 0x0D,
+  kMenuKeyEscape = 0x1B,
+  kMenuKeyLeft = 0x25,
+  kMenuKeyUp = 0x26,
+  kMenuKeyRight = 0x27,
+  kMenuKeyDown = 0x28,
+};
+
+// What a key pressed while a menu is open does to its deepest level.
+enum class MenuKeyAction {
+  None,
+  Choose,      // an accelerator: its item becomes current and is clicked
+  Click,       // Enter on the current item, Right on one with sub-items
+  Select,      // Up or Down: the item becomes current
+  CloseLevel,  // Escape or Left in a submenu: that submenu closes
+  CloseMenu,   // Escape in the top level: the whole menu closes
+};
+struct MenuKeyStep {
+  MenuKeyAction action = MenuKeyAction::None;
+  int item = -1;  // for Choose, Click and Select
+};
+// `items` are the level's items in order, `current` its current item (-1:
+// none), `submenu` whether the level opened from another level. Accelerators
+// come first and pick any item, even one that cannot act; Up and Down wrap
+// over the selectable items.
+MenuKeyStep MenuKeyStepFor(const std::vector<const TskMenuItem*>& items, int current, bool submenu, unsigned key);
+
 // Which sub-items a separator-reducing menu shows: the visible ones, except
 // a separator at the start, at the end or right after another shown one.
 std::vector<bool> ReducedSeparators(const TskMenuItem& parent);

@@ -2,7 +2,6 @@
 // has one handler below. Frame pixels are composed off-screen by the portable
 // code (FrameCompose, ActiveObjects) and blitted here.
 #include "skin/form/SkinForm_win.h"
-#include "skin/form/SkinMenuFrame_win.h"
 
 #include <windowsx.h>
 
@@ -21,7 +20,7 @@ namespace {
 
 constexpr wchar_t kProp[] = L"Numbrook.TskSkinForm";
 // Timer ids of the frame, away from the small ids a form's own timers use
-// (the calculator's Timer1 is 1 on the same window).
+// (the calculator's pointer-hiding timer is 1 on the same window).
 constexpr UINT_PTR kHoverTimer = 0x4E42, kMorphTimer = 0x4E43, kAnimationTimer = 0x4E44, kFadeTimer = 0x4E45;
 
 TRect FromRECT(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -53,8 +52,6 @@ std::u16string WindowText(HWND w) {
 
 // --- attachment --------------------------------------------------------------------
 
-TskSkinForm::TskSkinForm(HWND form) : TskSkinForm(form, nullptr, BorderIcons{}) {}
-
 TskSkinForm::TskSkinForm(HWND form, TskSkinData* data, const BorderIcons& icons)
     : form_(form),
       skinData_(data),
@@ -74,7 +71,6 @@ TskSkinForm::TskSkinForm(HWND form, TskSkinData* data, const BorderIcons& icons)
   // The window already exists: RebuildFrame's frame change makes Windows ask
   // our procedure for the client area instead of recreating the handle.
   RebuildFrame();
-  menus_ = std::make_unique<TskSkinFormMenus>(*this);
 }
 
 TskSkinForm::~TskSkinForm() {
@@ -1080,39 +1076,42 @@ void TskSkinForm::SetSkinWindowState(SkinWindowState next) {
                                                            : SW_RESTORE);
     return;
   }
-  if (next == state_) return;
-  const SkinWindowState old = state_;
+  WindowStateChange change;
+  change.from = state_;
+  change.to = next;
+  change.mainForm = IsMainForm;
+  change.rolledUp = rolledUp_;
+  change.wasRolledUpWhenMaximized = wasRolledUpWhenMaximized_;
+  change.hasRestoreBounds = !IsRectEmpty(&restoreBounds_);
+  const WindowStateSteps steps = WindowStateStepsFor(change);
+  if (steps.move == WindowStateMove::None) return;
   RECT bounds;
   GetWindowRect(form_, &bounds);
-  const bool noRestore = IsRectEmpty(&restoreBounds_);
-  if (next == SkinWindowState::Normal && old == SkinWindowState::Maximized && rolledUp_ && !wasRolledUpWhenMaximized_)
-    SetRollUp(false);
-  if (!(next == SkinWindowState::Minimized && IsMainForm)) state_ = next;
-  switch (next) {
-    case SkinWindowState::Minimized:
-      if (IsMainForm) {
-        ShowWindow(form_, SW_MINIMIZE);
-      } else {
-        if (noRestore) restoreBounds_ = bounds;
-        std::vector<TPoint> taken;
-        EnumThreadWindows(GetCurrentThreadId(), &TskSkinForm::CollectMinimized, reinterpret_cast<LPARAM>(this));
-        taken.swap(minimizedTaken_);
-        const TPoint at = MinimizedBarPlace(WorkArea(false), MinFrameWidth(), MinFrameHeight(), taken);
-        SetWindowPos(form_, nullptr, at.X, at.Y, MinFrameWidth(), MinFrameHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
-      }
+  if (steps.rollDownFirst) SetRollUp(false);
+  state_ = steps.recorded;
+  if (steps.keepRestoreBounds) restoreBounds_ = bounds;
+  switch (steps.move) {
+    case WindowStateMove::None: break;
+    case WindowStateMove::SystemMinimize: ShowWindow(form_, SW_MINIMIZE); break;
+    case WindowStateMove::MinimizedBar: {
+      std::vector<TPoint> taken;
+      EnumThreadWindows(GetCurrentThreadId(), &TskSkinForm::CollectMinimized, reinterpret_cast<LPARAM>(this));
+      taken.swap(minimizedTaken_);
+      const TPoint at = MinimizedBarPlace(WorkArea(false), MinFrameWidth(), MinFrameHeight(), taken);
+      SetWindowPos(form_, nullptr, at.X, at.Y, MinFrameWidth(), MinFrameHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
       break;
-    case SkinWindowState::Maximized: {
+    }
+    case WindowStateMove::Maximize: {
       wasRolledUpWhenMaximized_ = rolledUp_;
-      if (noRestore) restoreBounds_ = bounds;
       const TRect monitor = WorkArea(true);
       const TRect area = MaximizeOnFullScreen ? monitor : WorkArea(false);
       const TRect to = MaximizedBounds(area, monitor, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
       SetWindowPos(form_, nullptr, to.Left, to.Top, to.Width(), to.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
       break;
     }
-    case SkinWindowState::Normal: {
+    case WindowStateMove::Restore: {
       rolledUpWhileMaximized_ = false;
-      if (!noRestore) {
+      if (change.hasRestoreBounds) {
         const RECT& rb = restoreBounds_;
         SetWindowPos(form_, nullptr, rb.left, rb.top, rb.right - rb.left, rb.bottom - rb.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);

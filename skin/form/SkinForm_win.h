@@ -21,16 +21,11 @@
 namespace numbrook {
 
 class TskSkinData;
-class TskSkinFormMenus;
-
-enum class SkinWindowState { Normal, Minimized, Maximized };
 
 class TskSkinForm : public ActiveObjectHost {
  public:
-  // Attaches to the form: from here on its frame is the component's.
-  explicit TskSkinForm(HWND form);
-  // Attaches with the skin and buttons already chosen, so that the frame is
-  // built once instead of first for no skin.
+  // Attaches to the form, with the skin and buttons already chosen so that
+  // the frame is built once: from here on its frame is the component's.
   TskSkinForm(HWND form, TskSkinData* data, const BorderIcons& icons);
   ~TskSkinForm() override;
   TskSkinForm(const TskSkinForm&) = delete;
@@ -40,7 +35,7 @@ class TskSkinForm : public ActiveObjectHost {
   static TskSkinForm* FromWindow(HWND form);
   HWND Form() const { return form_; }
 
-  // --- published properties ---
+  // --- options (the calculator sets its own in CalcSkin_win.cpp) ---
   TskSkinData* SkinData() const { return skinData_; }
   void SetSkinData(TskSkinData* data);
   const BorderIcons& Icons() const { return icons_; }
@@ -69,10 +64,10 @@ class TskSkinForm : public ActiveObjectHost {
   bool IsMainForm = true;
 
   // Opens the skinned system menu at a screen rectangle (a point is a
-  // rectangle of no size). The menu engine plugs in here; until it does,
-  // nothing opens.
+  // rectangle of no size). The menus attached to the frame plug in here;
+  // without them nothing opens.
   std::function<void(const TRect& screenRect)> OnShowSystemMenu;
-  // Closes any skinned popup this frame has open (the menu engine's).
+  // Closes any skinned popup this frame has open (the attached menus').
   std::function<void()> OnCloseSkinMenus;
 
   // --- state and operations ---
@@ -97,11 +92,7 @@ class TskSkinForm : public ActiveObjectHost {
   int MaxFrameHeight() const;
   int HitTest(TPoint windowPoint);
 
-  // The frame's menu engine, system menu and menu state.
-  TskSkinFormMenus& Menus() { return *menus_; }
-
   // Read by tests.
-  const FrameGeometry& Geometry() const { return geometry_; }
   const SkinObjectList& Objects() const { return objects_; }
   int RegionBuilds() const { return regionBuilds_; }
   int FramePaints() const { return framePaints_; }
@@ -115,6 +106,9 @@ class TskSkinForm : public ActiveObjectHost {
   // The component deletes itself (and then the companion) when the window
   // is destroyed.
   void OwnedByWindow(std::unique_ptr<Companion> companion);
+  // Something that plugs into the frame's hooks (its menus), owned by the
+  // frame and freed before the rest of it, while the hooks still exist.
+  void Attach(std::unique_ptr<Companion> part) { attached_ = std::move(part); }
 
   // ActiveObjectHost
   const ObjectPaintState& PaintState() const override { return paintState_; }
@@ -252,7 +246,7 @@ class TskSkinForm : public ActiveObjectHost {
   int fadeAlpha_ = 0;  // the fade-in's last alpha
   int regionBuilds_ = 0, framePaints_ = 0;
   // Last: destroyed first, while the hooks it unplugs still exist.
-  std::unique_ptr<TskSkinFormMenus> menus_;
+  std::unique_ptr<Companion> attached_;
 };
 
 }  // namespace numbrook

@@ -3,10 +3,11 @@
 #include "skin/data/ResourceStrData.h"
 #include "skin/data/ResourceStrData_win.h"
 #include "skin/data/SkinData.h"
-#include "skin/form/SkinForm_win.h"
 
 namespace numbrook {
 namespace {
+
+constexpr wchar_t kProp[] = L"Numbrook.TskSkinFormMenus";
 
 // The frame whose menu is open on this thread: a message hook has no
 // context of its own. One menu is open at a time.
@@ -19,12 +20,25 @@ bool IsMousePress(UINT m) {
 
 }  // namespace
 
+TskSkinFormMenus& TskSkinFormMenus::AttachTo(TskSkinForm& frame) {
+  auto menus = std::make_unique<TskSkinFormMenus>(frame);
+  TskSkinFormMenus& attached = *menus;
+  frame.Attach(std::move(menus));
+  return attached;
+}
+
+TskSkinFormMenus* TskSkinFormMenus::FromWindow(HWND form) {
+  return static_cast<TskSkinFormMenus*>(GetPropW(form, kProp));
+}
+
 TskSkinFormMenus::TskSkinFormMenus(TskSkinForm& frame) : frame_(frame), engine_(frame.Form()) {
   frame_.OnShowSystemMenu = [this](const TRect& r) { ShowSystemMenu(r); };
   frame_.OnCloseSkinMenus = [this] { engine_.CloseAll(); };
+  SetPropW(frame_.Form(), kProp, this);
 }
 
 TskSkinFormMenus::~TskSkinFormMenus() {
+  if (FromWindow(frame_.Form()) == this) RemovePropW(frame_.Form(), kProp);
   frame_.OnShowSystemMenu = nullptr;
   frame_.OnCloseSkinMenus = nullptr;
   engine_.OnMenuClose = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The skinned frame's menus: its menu engine, its system menu and its menu
-// state. While a menu of the frame is open, a message hook of the
+// state. The program's skin set-up attaches them to a frame, which owns
+// them from then on. While a menu of the frame is open, a message hook of the
 // thread takes every key press out of the message loop and hands it to the
 // deepest open level, swallows the mouse wheel, and closes the menu on any
 // mouse press outside it.
@@ -9,18 +10,22 @@
 #include <functional>
 #include <memory>
 
+#include "skin/form/SkinForm_win.h"
 #include "skin/form/SkinMenu_win.h"
 #include "skin/form/SystemMenu.h"
 
 namespace numbrook {
 
-class TskSkinForm;
-
-class TskSkinFormMenus {
+class TskSkinFormMenus : public TskSkinForm::Companion {
  public:
-  // Plugs into the frame's system-menu and close-menus hooks.
+  // Makes the menus of `frame`, plugged into its system-menu and close-menus
+  // hooks, and attaches them to it; returns them.
+  static TskSkinFormMenus& AttachTo(TskSkinForm& frame);
+  // The menus attached to the frame of a window, or null.
+  static TskSkinFormMenus* FromWindow(HWND form);
+
   explicit TskSkinFormMenus(TskSkinForm& frame);
-  ~TskSkinFormMenus();
+  ~TskSkinFormMenus() override;
   TskSkinFormMenus(const TskSkinFormMenus&) = delete;
   TskSkinFormMenus& operator=(const TskSkinFormMenus&) = delete;
 

@@ -27,6 +27,9 @@ constexpr wchar_t kPopupClass[] = L"TskSkinPopupWindow";
 constexpr wchar_t kTimerClass[] = L"TskSkinMenuTimer";
 constexpr UINT_PTR kHoverTimer = 1;
 constexpr UINT_PTR kMouseTimer = 1, kMorphTimer = 2, kScrollTimer = 3, kFadeTimer = 4;
+static_assert(kMenuKeyReturn == VK_RETURN && kMenuKeyEscape == VK_ESCAPE && kMenuKeyLeft == VK_LEFT &&
+                  kMenuKeyUp == VK_UP && kMenuKeyRight == VK_RIGHT && kMenuKeyDown == VK_DOWN,
+              "the menu model's key codes are the system's");
 
 void RegisterClasses() {
   static bool done = false;
@@ -636,47 +639,32 @@ void TskSkinPopupWindow::SelectItem(int index, bool keyboard) {
 
 void TskSkinPopupWindow::MenuKey(unsigned key) {
   if (!visible_) return;
-  for (size_t i = 0; i < Items.size(); ++i) {
-    if (!IsMenuAccelerator(Items[i]->MenuItem.Caption, key)) continue;
-    if (Current >= 0 && Current < static_cast<int>(Items.size()) && Current != static_cast<int>(i))
-      Items[static_cast<size_t>(Current)]->Leave();
-    Current = static_cast<int>(i);
-    Items[i]->Enter(true);
-    Items[i]->Click();
-    return;
-  }
-  const bool hasCurrent = Current >= 0 && Current < static_cast<int>(Items.size());
-  switch (key) {
-    case VK_RETURN:
-      if (hasCurrent) Items[static_cast<size_t>(Current)]->Click();
+  std::vector<const TskMenuItem*> items;
+  for (const auto& item : Items) items.push_back(&item->MenuItem);
+  const int count = Engine.LevelCount();
+  const MenuKeyStep step = MenuKeyStepFor(items, Current, count > 1, key);
+  switch (step.action) {
+    case MenuKeyAction::None: break;
+    case MenuKeyAction::Choose:
+      if (Current >= 0 && Current < static_cast<int>(Items.size()) && Current != step.item)
+        Items[static_cast<size_t>(Current)]->Leave();
+      Current = step.item;
+      Items[static_cast<size_t>(step.item)]->Enter(true);
+      Items[static_cast<size_t>(step.item)]->Click();
       break;
-    case VK_ESCAPE:
-    case VK_LEFT: {
-      const int count = Engine.LevelCount();
-      if (count > 1) {
-        TskSkinPopupWindow& parent = Engine.LevelAt(count - 2);
-        if (parent.Current >= 0 && parent.Current < static_cast<int>(parent.Items.size())) {
-          TskSkinMenuItem& opener = *parent.Items[static_cast<size_t>(parent.Current)];
-          opener.SubMenuOpen = false;
-          opener.Changed();
-        }
-        Engine.CloseFrom(count - 1);
-      } else if (key == VK_ESCAPE) {
-        Engine.CloseFrom(0);
+    case MenuKeyAction::Click: Items[static_cast<size_t>(step.item)]->Click(); break;
+    case MenuKeyAction::Select: SelectItem(step.item, true); break;
+    case MenuKeyAction::CloseLevel: {
+      TskSkinPopupWindow& parent = Engine.LevelAt(count - 2);
+      if (parent.Current >= 0 && parent.Current < static_cast<int>(parent.Items.size())) {
+        TskSkinMenuItem& opener = *parent.Items[static_cast<size_t>(parent.Current)];
+        opener.SubMenuOpen = false;
+        opener.Changed();
       }
+      Engine.CloseFrom(count - 1);
       break;
     }
-    case VK_RIGHT:
-      if (hasCurrent && Items[static_cast<size_t>(Current)]->HasSubItems())
-        Items[static_cast<size_t>(Current)]->Click();
-      break;
-    case VK_DOWN:
-    case VK_UP: {
-      const int next = NextSelectable(SelectableItems(Items), hasCurrent ? Current : -1, key == VK_DOWN ? +1 : -1);
-      if (next >= 0) SelectItem(next, true);
-      break;
-    }
-    default: break;
+    case MenuKeyAction::CloseMenu: Engine.CloseFrom(0); break;
   }
 }
 

@@ -1,6 +1,5 @@
 #include "skin/form/SkinPopupMenu_win.h"
 
-#include "skin/form/SkinForm_win.h"
 #include "skin/form/SkinMenuFrame_win.h"
 
 namespace numbrook {
@@ -12,8 +11,9 @@ void TskSkinPopupMenu::Popup(int x, int y) {
     // The form given to it, else its owner window's chain of owners.
     for (HWND w = OwnerForm; w && !frame; w = GetWindow(w, GW_OWNER)) frame = TskSkinForm::FromWindow(w);
   }
-  if (!frame) return;
-  TskSkinFormMenus& menus = frame->Menus();
+  TskSkinFormMenus* attached = frame ? TskSkinFormMenus::FromWindow(frame->Form()) : nullptr;
+  if (!attached) return;
+  TskSkinFormMenus& menus = *attached;
   // A menu of that frame is open: it ends first.
   if (menus.Engine().Visible()) menus.Engine().CloseAll();
   if (menus.InMenuState()) menus.EndMenuState();

@@ -5,6 +5,31 @@
 
 namespace numbrook {
 
+WindowStateSteps WindowStateStepsFor(const WindowStateChange& c) {
+  WindowStateSteps s;
+  s.recorded = c.from;
+  if (c.to == c.from) return s;
+  s.rollDownFirst = c.to == SkinWindowState::Normal && c.from == SkinWindowState::Maximized && c.rolledUp &&
+                    !c.wasRolledUpWhenMaximized;
+  switch (c.to) {
+    case SkinWindowState::Minimized:
+      s.move = c.mainForm ? WindowStateMove::SystemMinimize : WindowStateMove::MinimizedBar;
+      s.recorded = c.mainForm ? c.from : c.to;
+      s.keepRestoreBounds = !c.mainForm && !c.hasRestoreBounds;
+      break;
+    case SkinWindowState::Maximized:
+      s.move = WindowStateMove::Maximize;
+      s.recorded = c.to;
+      s.keepRestoreBounds = !c.hasRestoreBounds;
+      break;
+    case SkinWindowState::Normal:
+      s.move = WindowStateMove::Restore;
+      s.recorded = c.to;
+      break;
+  }
+  return s;
+}
+
 TPoint MinimizedBarPlace(const TRect& wa, int minW, int minH, const std::vector<TPoint>& taken) {
   const TPoint fallback{wa.Left, wa.Bottom - minH};
   if (minW <= 0 || minH <= 0) return fallback;

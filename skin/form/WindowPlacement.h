@@ -1,13 +1,40 @@
 #pragma once
-// Where the skinned window goes when its state changes: the minimised bar's
-// place, the maximised bounds, the first-show centring, magnetic edges, the
-// caption double click and the fade-in steps. Work areas and monitors are
-// plain rectangles here; the Windows layer asks the system for them.
+// Where the skinned window goes when its state changes: the steps of a
+// state change, the minimised bar's place, the maximised bounds, the
+// first-show centring, magnetic edges, the caption double click and the
+// fade-in steps. Work areas and monitors are plain rectangles here; the
+// Windows layer asks the system for them.
 #include <vector>
 
 #include "skin/data/SkinValues.h"
 
 namespace numbrook {
+
+enum class SkinWindowState { Normal, Minimized, Maximized };
+
+// A skinned window's state change, as far as it is decided before the
+// window moves.
+struct WindowStateChange {
+  SkinWindowState from = SkinWindowState::Normal, to = SkinWindowState::Normal;
+  // A main form minimises the whole program, the system's way; any other
+  // form becomes a bar at the bottom of the work area.
+  bool mainForm = true;
+  bool rolledUp = false, wasRolledUpWhenMaximized = false;
+  // Bounds to come back to are kept from an earlier minimise or maximise.
+  bool hasRestoreBounds = false;
+};
+enum class WindowStateMove { None, SystemMinimize, MinimizedBar, Maximize, Restore };
+struct WindowStateSteps {
+  WindowStateMove move = WindowStateMove::None;  // None: already in that state
+  // Leaving the maximised state rolls down a window rolled up while maximised.
+  bool rollDownFirst = false;
+  // The state the frame keeps: unchanged for the system's minimise, which
+  // the frame learns from the system.
+  SkinWindowState recorded = SkinWindowState::Normal;
+  // The present bounds are the ones to come back to.
+  bool keepRestoreBounds = false;
+};
+WindowStateSteps WindowStateStepsFor(const WindowStateChange& change);
 
 // The first free place for a minimised bar of minW x minH along the bottom
 // of the work area, rows growing upward; `taken` holds the top-left corners

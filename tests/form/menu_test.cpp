@@ -119,6 +119,55 @@ TEST(MenuKeys, SelectionSkipsSeparatorsAndWraps) {
   EXPECT_EQ(NextSelectable({}, -1, +1), -1);
 }
 
+// A level with a separator, an item, a disabled item, an item with
+// sub-items, a separator and a last item.
+TEST(MenuKeys, EachKeyActsOnTheDeepestLevel) {
+  TskMenuItem menu;
+  menu.Add(u"-");
+  menu.Add(u"&One");
+  menu.Add(u"&Disabled").Enabled = false;
+  menu.Add(u"&More").Add(u"Sub &A");
+  menu.Add(u"-");
+  menu.Add(u"&Last");
+  std::vector<const TskMenuItem*> items;
+  for (int i = 0; i < menu.Count(); ++i) items.push_back(&menu[i]);
+  struct Case {
+    const char* name;
+    int current;
+    bool submenu;
+    unsigned key;
+    MenuKeyAction action;
+    int item;
+  };
+  using A = MenuKeyAction;
+  const Case cases[] = {
+      {"accelerator", -1, false, 'L', A::Choose, 5},
+      {"accelerator of a disabled item", 1, false, 'D', A::Choose, 2},
+      {"accelerator before navigation", 1, true, 'M', A::Choose, 3},
+      {"no such accelerator", 1, false, 'Q', A::None, -1},
+      {"Enter on the current item", 1, false, kMenuKeyReturn, A::Click, 1},
+      {"Enter with none current", -1, false, kMenuKeyReturn, A::None, -1},
+      {"Enter with a current item gone", 9, false, kMenuKeyReturn, A::None, -1},
+      {"Right on an item with sub-items", 3, false, kMenuKeyRight, A::Click, 3},
+      {"Right on a plain item", 1, false, kMenuKeyRight, A::None, -1},
+      {"Down skips the disabled item", 1, false, kMenuKeyDown, A::Select, 3},
+      {"Down from none", -1, false, kMenuKeyDown, A::Select, 1},
+      {"Down from the last wraps", 5, false, kMenuKeyDown, A::Select, 1},
+      {"Up from the first wraps", 1, false, kMenuKeyUp, A::Select, 5},
+      {"Escape in a submenu", 0, true, kMenuKeyEscape, A::CloseLevel, -1},
+      {"Escape in the top level", 1, false, kMenuKeyEscape, A::CloseMenu, -1},
+      {"Left in a submenu", 0, true, kMenuKeyLeft, A::CloseLevel, -1},
+      {"Left in the top level", 1, false, kMenuKeyLeft, A::None, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MenuKeyStep step = MenuKeyStepFor(items, c.current, c.submenu, c.key);
+    EXPECT_EQ(step.action, c.action);
+    EXPECT_EQ(step.item, c.item);
+  }
+  EXPECT_EQ(MenuKeyStepFor({}, -1, false, kMenuKeyDown).action, A::None);
+}
+
 TEST(MenuKeys, ScrollingSelectionBringsTheItemIntoTheSlice) {
   const std::vector<int> heights(8, 20);
   const TRect area{2, 2, 100, 2 + 10 + 60 + 10};  // three items between the scroll areas

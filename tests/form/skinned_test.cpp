@@ -460,6 +460,44 @@ TEST(WindowPlacement, MaximizedBoundsAndCaptionDoubleClick) {
   EXPECT_EQ(CenteredOn({0, 0, 1280, 1024}, 575, 437), (TPoint{353, 294}));
 }
 
+TEST(WindowPlacement, StateChangesKeepTheBoundsToComeBackTo) {
+  using S = SkinWindowState;
+  using M = WindowStateMove;
+  struct Case {
+    const char* name;
+    WindowStateChange change;  // from, to, main form, rolled up, rolled up when maximised, restore bounds
+    M move;
+    S recorded;
+    bool keepRestoreBounds, rollDownFirst;
+  } cases[] = {
+      {"same state", {S::Maximized, S::Maximized, true, false, false, true}, M::None, S::Maximized, false, false},
+      {"main form minimised", {S::Normal, S::Minimized, true, false, false, false}, M::SystemMinimize, S::Normal,
+       false, false},
+      {"other form minimised", {S::Normal, S::Minimized, false, false, false, false}, M::MinimizedBar, S::Minimized,
+       true, false},
+      {"minimised after maximised", {S::Maximized, S::Minimized, false, false, false, true}, M::MinimizedBar,
+       S::Minimized, false, false},
+      {"maximised", {S::Normal, S::Maximized, true, false, false, false}, M::Maximize, S::Maximized, true, false},
+      {"maximised from the bar", {S::Minimized, S::Maximized, false, false, false, true}, M::Maximize, S::Maximized,
+       false, false},
+      {"restored", {S::Maximized, S::Normal, true, false, false, true}, M::Restore, S::Normal, false, false},
+      {"restored, rolled up while maximised", {S::Maximized, S::Normal, true, true, false, true}, M::Restore,
+       S::Normal, false, true},
+      {"restored, rolled up before maximising", {S::Maximized, S::Normal, true, true, true, true}, M::Restore,
+       S::Normal, false, false},
+      {"restored from the bar, rolled up", {S::Minimized, S::Normal, false, true, false, true}, M::Restore,
+       S::Normal, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WindowStateSteps steps = WindowStateStepsFor(c.change);
+    EXPECT_EQ(steps.move, c.move);
+    EXPECT_EQ(steps.recorded, c.recorded);
+    EXPECT_EQ(steps.keepRestoreBounds, c.keepRestoreBounds);
+    EXPECT_EQ(steps.rollDownFirst, c.rollDownFirst);
+  }
+}
+
 TEST(WindowPlacement, MagneticEdgesStickAndRelease) {
   const TRect wa{0, 0, 1000, 800};
   MagneticState st;

@@ -105,7 +105,7 @@ class MenuTest : public ::testing::Test {
     Pump();
   }
 
-  TskSkinFormMenus& Menus() { return frame_->Menus(); }
+  TskSkinFormMenus& Menus() { return *TskSkinFormMenus::FromWindow(form_); }
   TskSkinMenu& Engine() { return Menus().Engine(); }
 
   void Key(UINT vk) {
