@@ -5,39 +5,14 @@
 
 #include "skin/form/FrameStrips.h"
 #include "skin/form/ObjectLayout.h"
+#include "tests/form/CalcFrameSkin.h"
 
 namespace numbrook {
 namespace {
 
-FrameSkin Skin() {
-  FrameSkin s;
-  s.pictureWidth = 185;
-  s.pictureHeight = 116;
-  s.leftTop = {7, 29};
-  s.rightTop = {177, 29};
-  s.leftBottom = {7, 108};
-  s.rightBottom = {177, 108};
-  s.clientRect = {4, 29, 181, 108};
-  s.maskRectArea = {6, 6, 179, 110};
-  s.captionRect = {5, 5, 180, 24};
-  s.buttonsOffset = 2;
-  return s;
-}
-
-PixelBuffer Picture(bool mask) {
-  PixelBuffer p(185, 116);
-  for (int y = 0; y < p.Height; ++y)
-    for (int x = 0; x < p.Width; ++x) {
-      const bool inside = !(y < 6 && (x < 6 - y || x >= 179 + y));
-      std::uint8_t* px = p.At(x, y);
-      px[0] = px[1] = px[2] = mask ? (inside ? 0 : 255) : static_cast<std::uint8_t>(x ^ y);
-    }
-  return p;
-}
-
 void BM_ResizeStep(benchmark::State& state) {
-  const FrameSkin skin = Skin();
-  const PixelBuffer picture = Picture(false), mask = Picture(true);
+  const FrameSkin skin = CalcSkin();
+  const PixelBuffer picture = CoordinatePicture(185, 116), mask = BevelMask(185, 116);
   std::vector<FrameObjectBox> objects(7);
   for (FrameObjectBox& o : objects) {
     o.kind = FrameObjectKind::StdButton;

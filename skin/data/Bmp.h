@@ -64,7 +64,6 @@ class TBitmap {
 
   // Channel masks (red, green, blue, alpha) of a 16- or 32-bit picture;
   // all zero for the plain layouts (5-5-5, or blue, green, red, unused).
-  const std::array<std::uint32_t, 4>& Masks() const { return FMasks; }
   void SetMasks(const std::array<std::uint32_t, 4>& masks) { FMasks = masks; }
 
   void Clear() { *this = TBitmap(); }

@@ -43,7 +43,6 @@ class TskEffectBmp {
   // Rows hold 3 * Width bytes (blue, green, red per pixel).
   void GetRow(int row, std::uint8_t* buffer) const;
   void SetRow(int row, const std::uint8_t* buffer);
-  std::uint8_t* RowAddress(int row) { return FPixels.Row(row); }
 
   // Inactive effects, on the bitmap itself.
   void Brightness(double k);

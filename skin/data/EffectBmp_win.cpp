@@ -26,23 +26,6 @@ TDibSection::TDibSection(const PixelBuffer& pixels) {
   std::memcpy(FBits, pixels.Data.data(), pixels.Data.size());
 }
 
-PixelBuffer PixelsFromBitmap(HBITMAP bitmap) {
-  BITMAP bm{};
-  if (!bitmap || !GetObjectW(bitmap, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight == 0) return PixelBuffer();
-  int height = bm.bmHeight < 0 ? -bm.bmHeight : bm.bmHeight;
-  PixelBuffer out(bm.bmWidth, height);
-  BITMAPINFO info{};
-  info.bmiHeader = TopDown24Header(out.Width, out.Height);
-  // GetDIBits wants the bitmap not selected into any DC, and a screen DC
-  // for the conversion of device-dependent bitmaps.
-  ClientDC screen;
-  int lines = GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(out.Height), out.Data.data(), &info, DIB_RGB_COLORS);
-  if (lines != out.Height) return PixelBuffer();
-  return out;
-}
-
-TskEffectBmp EffectBmpFromBitmap(HBITMAP bitmap) { return TskEffectBmp(PixelsFromBitmap(bitmap)); }
-
 void DrawAt(HDC dc, int x, int y, const PixelBuffer& pixels) {
   TDibSection dib(pixels);
   if (!dib) return;

@@ -35,12 +35,7 @@ class TDibSection {
 // The 40-byte header of a top-down 24-bit DIB of that size.
 BITMAPINFOHEADER TopDown24Header(int width, int height);
 
-// The pixels of any bitmap converted to 24 bits (CreateFromBitmap).
-PixelBuffer PixelsFromBitmap(HBITMAP bitmap);
-TskEffectBmp EffectBmpFromBitmap(HBITMAP bitmap);
-
 // Copies the whole picture to dc with its top-left corner at (x, y), unscaled.
 void DrawAt(HDC dc, int x, int y, const PixelBuffer& pixels);
-inline void DrawAt(HDC dc, int x, int y, const TskEffectBmp& bmp) { DrawAt(dc, x, y, bmp.Pixels()); }
 
 }  // namespace numbrook

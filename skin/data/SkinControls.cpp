@@ -3,7 +3,6 @@
 namespace numbrook {
 
 namespace {
-constexpr TskFontFieldNames kFontFields = {"FontName", "FontHeight", "FontStyle", "FontColor"};
 constexpr TskFontFieldNames kFixedFontFields = {"FixedFontName", "FixedFontHeight", "FixedFontStyle", "FixedFontColor"};
 constexpr TskFontFieldNames kCaptionFontFields = {"CaptionFontName", "CaptionFontHeight", "CaptionFontStyle",
                                                   "CaptionFontColor"};
@@ -28,10 +27,7 @@ void TskDataSkinControl::Fields(TskFieldVisitor& v) {
 
 void TskDataSkinCustomControl::Fields(TskFieldVisitor& v) {
   TskDataSkinControl::Fields(v);
-  v.Point("LeftTopPoint", LeftTopPoint);
-  v.Point("RightTopPoint", RightTopPoint);
-  v.Point("LeftBottomPoint", LeftBottomPoint);
-  v.Point("RightBottomPoint", RightBottomPoint);
+  v.Corners(kCornerFields, LeftTopPoint, RightTopPoint, LeftBottomPoint, RightBottomPoint);
   v.Rect("ClientRect", ClientRect);
   v.Flag("LeftStretch", LeftStretch);
   v.Flag("TopStretch", TopStretch);
@@ -230,10 +226,7 @@ void TskDataSkinTabControl::Fields(TskFieldVisitor& v) {
   v.Rect("MouseInTabRect", MouseInTabRect);
   v.Rect("ClientRect", ClientRect);
   v.PictureIndex("BGPictureIndex", BGPictureIndex);
-  v.Point("LeftTopPoint", LeftTopPoint);
-  v.Point("RightTopPoint", RightTopPoint);
-  v.Point("LeftBottomPoint", LeftBottomPoint);
-  v.Point("RightBottomPoint", RightBottomPoint);
+  v.Corners(kCornerFields, LeftTopPoint, RightTopPoint, LeftBottomPoint, RightBottomPoint);
   v.Integer("TabLeftOffset", TabLeftOffset);
   v.Integer("TabRightOffset", TabRightOffset);
   v.Rect("TabsBGRect", TabsBGRect);

@@ -11,6 +11,9 @@ namespace numbrook {
 
 namespace {
 
+constexpr TskCornerFieldNames kHitTestCornerFields = {"HitTestLeftTopPoint", "HitTestRightTopPoint",
+                                                      "HitTestLeftBottomPoint", "HitTestRightBottomPoint"};
+
 // "0", "1", ... "2147483647": digits only, no leading zero, fits int32.
 bool CanonicalNumber(std::string_view key, int32_t& n) {
   if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) return false;
@@ -260,10 +263,7 @@ void TskSkinData::PictureFields(TskFieldVisitor& v) {
 }
 
 void TskSkinData::FormInfoFields(TskFieldVisitor& v) {
-  v.Point("LeftTopPoint", LeftTopPoint);
-  v.Point("RightTopPoint", RightTopPoint);
-  v.Point("LeftBottomPoint", LeftBottomPoint);
-  v.Point("RightBottomPoint", RightBottomPoint);
+  v.Corners(kCornerFields, LeftTopPoint, RightTopPoint, LeftBottomPoint, RightBottomPoint);
   v.Rect("ClientRect", ClientRect);
   v.PictureIndex("BGPictureIndex", BGPictureIndex);
   v.PictureIndex("MDIBGPictureIndex", MDIBGPictureIndex);
@@ -276,10 +276,8 @@ void TskSkinData::FormInfoFields(TskFieldVisitor& v) {
   v.Flag("MDIBGStretchEffect", MDIBGStretchEffect);
   v.StretchType("MDIBGStretchType", MDIBGStretchType);
   v.Rect("MaskRectArea", MaskRectArea);
-  v.Point("HitTestLeftTopPoint", HitTestLeftTopPoint);
-  v.Point("HitTestRightTopPoint", HitTestRightTopPoint);
-  v.Point("HitTestLeftBottomPoint", HitTestLeftBottomPoint);
-  v.Point("HitTestRightBottomPoint", HitTestRightBottomPoint);
+  v.Corners(kHitTestCornerFields, HitTestLeftTopPoint, HitTestRightTopPoint, HitTestLeftBottomPoint,
+            HitTestRightBottomPoint);
   v.Rect("ButtonsRect", ButtonsRect);
   v.Rect("CaptionRect", CaptionRect);
   v.Integer("ButtonsOffset", ButtonsOffset);

@@ -26,10 +26,22 @@ std::string TskFieldName::KeyText() const {
 }
 
 void TskFieldVisitor::Font(const TskFontFieldNames& names, TskFont& font) {
+  Font(names, TskFontFields{font.Name, font.Height, font.Style, font.Color});
+}
+
+void TskFieldVisitor::Font(const TskFontFieldNames& names, const TskFontFields& font) {
   String(names.Name, font.Name, TskFont::DefaultName);
   Integer(names.Height, font.Height, TskFont::DefaultHeight);
   FontStyle(names.Style, font.Style);
   Color(names.Color, font.Color);
+}
+
+void TskFieldVisitor::Corners(const TskCornerFieldNames& names, TPoint& leftTop, TPoint& rightTop, TPoint& leftBottom,
+                              TPoint& rightBottom) {
+  Point(names.LeftTop, leftTop);
+  Point(names.RightTop, rightTop);
+  Point(names.LeftBottom, leftBottom);
+  Point(names.RightBottom, rightBottom);
 }
 
 // --- reading ---

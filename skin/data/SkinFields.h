@@ -43,6 +43,26 @@ struct TskFontFieldNames {
   const char* Style;
   const char* Color;
 };
+inline constexpr TskFontFieldNames kFontFields = {"FontName", "FontHeight", "FontStyle", "FontColor"};
+
+// A font the skin objects and records keep as four properties of their own.
+struct TskFontFields {
+  std::string& Name;
+  int32_t& Height;
+  TFontStyles& Style;
+  TColor& Color;
+};
+
+// The field names of the four corner points that divide a picture into the
+// parts a frame, window or control stretches.
+struct TskCornerFieldNames {
+  const char* LeftTop;
+  const char* RightTop;
+  const char* LeftBottom;
+  const char* RightBottom;
+};
+inline constexpr TskCornerFieldNames kCornerFields = {"LeftTopPoint", "RightTopPoint", "LeftBottomPoint",
+                                                      "RightBottomPoint"};
 
 class TskFieldVisitor {
  public:
@@ -64,6 +84,11 @@ class TskFieldVisitor {
   virtual void Command(TskFieldName f, TStdCommand& v) = 0;
   // The four fields of a font, in the order name, height, style, colour.
   void Font(const TskFontFieldNames& names, TskFont& font);
+  void Font(const TskFontFieldNames& names, const TskFontFields& font);
+  // The four corner points, in the order left-top, right-top, left-bottom,
+  // right-bottom.
+  void Corners(const TskCornerFieldNames& names, TPoint& leftTop, TPoint& rightTop, TPoint& leftBottom,
+               TPoint& rightBottom);
 };
 
 // Reads each field from one section with the readers of its kind.

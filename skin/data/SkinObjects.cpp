@@ -52,10 +52,7 @@ void TskDataSkinStdButton::Fields(TskFieldVisitor& v) {
 void TskDataSkinCaption::Fields(TskFieldVisitor& v) {
   TskDataSkinObject::Fields(v);
   v.Rect("TextRect", TextRect);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, {FontName, FontHeight, FontStyle, FontColor});
   v.Color("ActiveFontColor", ActiveFontColor);
   v.Alignment("Alignment", Alignment);
   v.Flag("Light", Light);
@@ -86,10 +83,7 @@ void TskDataSkinMenuItem::Fields(TskFieldVisitor& v) {
   v.Integer("DividerRightOffset", DividerRightOffset);
   v.Rect("TextRect", TextRect);
   v.Rect("ImageRect", ImageRect);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, {FontName, FontHeight, FontStyle, FontColor});
   v.Color("ActiveFontColor", ActiveFontColor);
   v.Color("UnEnabledFontColor", UnEnabledFontColor);
   v.Flag("StretchEffect", StretchEffect);
@@ -124,10 +118,7 @@ void TskDataSkinMainMenuItem::Fields(TskFieldVisitor& v) {
   v.Integer("ItemRightOffset", ItemRightOffset);
   v.Rect("DownRect", DownRect);
   v.Rect("TextRect", TextRect);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, {FontName, FontHeight, FontStyle, FontColor});
   v.Color("ActiveFontColor", ActiveFontColor);
   v.Color("DownFontColor", DownFontColor);
   v.Color("UnEnabledFontColor", UnEnabledFontColor);

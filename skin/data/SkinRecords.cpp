@@ -11,10 +11,7 @@ constexpr int kBtnFace = 15, kBtnText = 18, kWindow = 5, kWindowText = 8, kHighl
 void TskDataSkinPopupWindow::Fields(TskFieldVisitor& v) {
   v.PictureIndex("WindowPictureIndex", WindowPictureIndex);
   v.PictureIndex("MaskPictureIndex", MaskPictureIndex);
-  v.Point("LeftTopPoint", LeftTopPoint);
-  v.Point("RightTopPoint", RightTopPoint);
-  v.Point("LeftBottomPoint", LeftBottomPoint);
-  v.Point("RightBottomPoint", RightBottomPoint);
+  v.Corners(kCornerFields, LeftTopPoint, RightTopPoint, LeftBottomPoint, RightBottomPoint);
   v.Rect("ItemsRect", ItemsRect);
   v.Color("ScrollMarkerColor", ScrollMarkerColor);
   v.Color("ScrollMarkerActiveColor", ScrollMarkerActiveColor);
@@ -34,15 +31,9 @@ void TskDataSkinPopupWindow::LoadFromIni(const TskSkinIni& ini) {
 void TskDataSkinHintWindow::Fields(TskFieldVisitor& v) {
   v.PictureIndex("WindowPictureIndex", WindowPictureIndex);
   v.PictureIndex("MaskPictureIndex", MaskPictureIndex);
-  v.Point("LeftTopPoint", LeftTopPoint);
-  v.Point("RightTopPoint", RightTopPoint);
-  v.Point("LeftBottomPoint", LeftBottomPoint);
-  v.Point("RightBottomPoint", RightBottomPoint);
+  v.Corners(kCornerFields, LeftTopPoint, RightTopPoint, LeftBottomPoint, RightBottomPoint);
   v.Rect("ClientRect", ClientRect);
-  v.String("FontName", FontName, "Arial");
-  v.Integer("FontHeight", FontHeight, 14);
-  v.FontStyle("FontStyle", FontStyle);
-  v.Color("FontColor", FontColor);
+  v.Font(kFontFields, {FontName, FontHeight, FontStyle, FontColor});
   v.Flag("LeftStretch", LeftStretch);
   v.Flag("RightStretch", RightStretch);
   v.Flag("TopStretch", TopStretch);

@@ -138,10 +138,6 @@ class TMemoryStream : public TStream {
     FData.clear();
     FPos = 0;
   }
-  void SetSize(std::size_t size) {
-    FData.resize(size);
-    FPos = std::min(FPos, size);
-  }
   const std::vector<std::uint8_t>& Bytes() const { return FData; }
   std::uint8_t* Memory() { return FData.data(); }
 

@@ -51,6 +51,4 @@ PixelBuffer ComposeMenuDivider(const PixelBuffer& picture, const TskDataSkinMenu
 // colour of its bottom-left pixel (the transparent colour of skin images).
 void DrawTransparent(const PixelBuffer& src, const TRect& from, PixelBuffer& dst, int x, int y);
 
-TskMorphKind ToEffectMorph(TMorphKind kind);
-
 }  // namespace numbrook

@@ -73,8 +73,8 @@ MenuKeyStep MenuKeyStepFor(const std::vector<const TskMenuItem*>& items, int cur
       return {};
     case kMenuKeyUp:
     case kMenuKeyDown: {
-      std::vector<bool> selectable;
-      for (const TskMenuItem* item : items) selectable.push_back(item->Selectable());
+      std::vector<bool> selectable(items.size());
+      for (size_t i = 0; i < items.size(); ++i) selectable[i] = items[i]->Selectable();
       const int next = NextSelectable(selectable, current, key == kMenuKeyDown ? +1 : -1);
       return next >= 0 ? MenuKeyStep{MenuKeyAction::Select, next} : MenuKeyStep{};
     }

@@ -136,7 +136,7 @@ LRESULT TskSkinForm::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_PARENTNOTIFY:
-      if (OnCloseSkinMenus) OnCloseSkinMenus();
+      if (menus_) menus_->CloseMenus();
       break;
     default: break;
   }
@@ -823,7 +823,7 @@ void TskSkinForm::CaptionDoubleClick() {
 // --- activation and caption ---------------------------------------------------------------
 
 LRESULT TskSkinForm::OnNcActivate(WPARAM wParam, LPARAM) {
-  if (OnCloseSkinMenus) OnCloseSkinMenus();
+  if (menus_) menus_->CloseMenus();
   active_ = wParam != 0;
   // Answered here and never passed on: Windows would paint its own caption.
   // A caption that changes with the activation paints the frame itself.
@@ -1010,14 +1010,14 @@ void TskSkinForm::ExecuteCommand(TStdCommand command) {
 void TskSkinForm::DropSystemMenu(TskActiveSkinObject& o) {
   RECT w;
   GetWindowRect(form_, &w);
-  if (OnShowSystemMenu)
+  if (menus_)
     if (auto* b = AsButton(o)) b->MenuOpen = true;
   ShowSystemMenu(
       {w.left + o.ObjectRect.Left, w.top + o.ObjectRect.Top, w.left + o.ObjectRect.Right, w.top + o.ObjectRect.Bottom});
 }
 
 void TskSkinForm::ShowSystemMenu(const TRect& screenRect) {
-  if (OnShowSystemMenu) OnShowSystemMenu(screenRect);
+  if (menus_) menus_->ShowSystemMenu(screenRect);
 }
 
 void TskSkinForm::EndMenuState() {

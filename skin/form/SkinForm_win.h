@@ -63,12 +63,20 @@ class TskSkinForm : public ActiveObjectHost {
   // The application's main form minimises the whole application.
   bool IsMainForm = true;
 
-  // Opens the skinned system menu at a screen rectangle (a point is a
-  // rectangle of no size). The menus attached to the frame plug in here;
-  // without them nothing opens.
-  std::function<void(const TRect& screenRect)> OnShowSystemMenu;
-  // Closes any skinned popup this frame has open (the attached menus').
-  std::function<void()> OnCloseSkinMenus;
+  // What the frame asks of the menus attached to it; without them no menu
+  // opens.
+  class Menus {
+   public:
+    virtual ~Menus() = default;
+    // Opens the system menu at a screen rectangle (a point is a rectangle of
+    // no size).
+    virtual void ShowSystemMenu(const TRect& screenRect) = 0;
+    // Closes any popup of the menus that is open.
+    virtual void CloseMenus() = 0;
+  };
+  // The frame owns the menus from here on and frees them before the rest of
+  // itself.
+  void AttachMenus(std::unique_ptr<Menus> menus) { menus_ = std::move(menus); }
 
   // --- state and operations ---
   bool Skinned() const { return skinned_; }
@@ -106,9 +114,6 @@ class TskSkinForm : public ActiveObjectHost {
   // The component deletes itself (and then the companion) when the window
   // is destroyed.
   void OwnedByWindow(std::unique_ptr<Companion> companion);
-  // Something that plugs into the frame's hooks (its menus), owned by the
-  // frame and freed before the rest of it, while the hooks still exist.
-  void Attach(std::unique_ptr<Companion> part) { attached_ = std::move(part); }
 
   // ActiveObjectHost
   const ObjectPaintState& PaintState() const override { return paintState_; }
@@ -245,8 +250,8 @@ class TskSkinForm : public ActiveObjectHost {
   WindowTimer hoverTimer_, morphTimer_, animationTimer_, fadeTimer_;
   int fadeAlpha_ = 0;  // the fade-in's last alpha
   int regionBuilds_ = 0, framePaints_ = 0;
-  // Last: destroyed first, while the hooks it unplugs still exist.
-  std::unique_ptr<Companion> attached_;
+  // Last: destroyed first, while the frame they work on is whole.
+  std::unique_ptr<Menus> menus_;
 };
 
 }  // namespace numbrook

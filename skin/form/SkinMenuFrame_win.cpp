@@ -23,7 +23,7 @@ bool IsMousePress(UINT m) {
 TskSkinFormMenus& TskSkinFormMenus::AttachTo(TskSkinForm& frame) {
   auto menus = std::make_unique<TskSkinFormMenus>(frame);
   TskSkinFormMenus& attached = *menus;
-  frame.Attach(std::move(menus));
+  frame.AttachMenus(std::move(menus));
   return attached;
 }
 
@@ -32,15 +32,11 @@ TskSkinFormMenus* TskSkinFormMenus::FromWindow(HWND form) {
 }
 
 TskSkinFormMenus::TskSkinFormMenus(TskSkinForm& frame) : frame_(frame), engine_(frame.Form()) {
-  frame_.OnShowSystemMenu = [this](const TRect& r) { ShowSystemMenu(r); };
-  frame_.OnCloseSkinMenus = [this] { engine_.CloseAll(); };
   SetPropW(frame_.Form(), kProp, this);
 }
 
 TskSkinFormMenus::~TskSkinFormMenus() {
   if (FromWindow(frame_.Form()) == this) RemovePropW(frame_.Form(), kProp);
-  frame_.OnShowSystemMenu = nullptr;
-  frame_.OnCloseSkinMenus = nullptr;
   engine_.OnMenuClose = nullptr;
   if (hook_) UnhookWindowsHookEx(hook_);
   if (tOpenMenus == this) tOpenMenus = nullptr;

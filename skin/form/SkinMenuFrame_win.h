@@ -16,10 +16,9 @@
 
 namespace numbrook {
 
-class TskSkinFormMenus : public TskSkinForm::Companion {
+class TskSkinFormMenus : public TskSkinForm::Menus {
  public:
-  // Makes the menus of `frame`, plugged into its system-menu and close-menus
-  // hooks, and attaches them to it; returns them.
+  // Makes the menus of `frame` and attaches them to it; returns them.
   static TskSkinFormMenus& AttachTo(TskSkinForm& frame);
   // The menus attached to the frame of a window, or null.
   static TskSkinFormMenus* FromWindow(HWND form);
@@ -40,7 +39,8 @@ class TskSkinFormMenus : public TskSkinForm::Companion {
 
   void BuildSystemMenu();
   // Builds and opens the system menu at a screen rectangle.
-  void ShowSystemMenu(const TRect& screenRect);
+  void ShowSystemMenu(const TRect& screenRect) override;
+  void CloseMenus() override { engine_.CloseAll(); }
   // Shows any item's sub-items as a menu of this frame (popup menus).
   // `skinData` null: the frame's menus skin. `onClose` runs once when the
   // menu closes.

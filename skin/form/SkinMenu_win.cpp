@@ -639,8 +639,8 @@ void TskSkinPopupWindow::SelectItem(int index, bool keyboard) {
 
 void TskSkinPopupWindow::MenuKey(unsigned key) {
   if (!visible_) return;
-  std::vector<const TskMenuItem*> items;
-  for (const auto& item : Items) items.push_back(&item->MenuItem);
+  std::vector<const TskMenuItem*> items(Items.size());
+  for (size_t i = 0; i < Items.size(); ++i) items[i] = &Items[i]->MenuItem;
   const int count = Engine.LevelCount();
   const MenuKeyStep step = MenuKeyStepFor(items, Current, count > 1, key);
   switch (step.action) {

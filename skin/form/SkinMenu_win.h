@@ -105,7 +105,6 @@ class TskSkinPopupWindow {
   int Level() const;
 
   HWND Handle() const { return hwnd_; }
-  bool IsVisible() const { return visible_; }
   HFONT Font() const { return font_.Get(); }
   bool Skinned() const { return PopupData != nullptr; }
   bool EffectsEnabled() const;
@@ -113,7 +112,6 @@ class TskSkinPopupWindow {
   // The skinned window background once painted (items drawn transparent
   // show it), or null.
   const PixelBuffer* Background() const { return background_.Empty() ? nullptr : &background_; }
-  const std::vector<int>& ItemHeights() const { return itemHeights_; }
 
   TskSkinMenu& Engine;
   const TskDataSkinPopupWindow* PopupData;  // none: the plain look

@@ -20,8 +20,4 @@ void TskSkinPopupMenu::Popup(int x, int y) {
   menus.ShowMenu(*this, {x, y, x, y}, false, nullptr, SkinData, OnMenuClose);
 }
 
-void TskSkinPopupMenu::Notification(const void* removed) {
-  if (removed && removed == SkinData) SkinData = nullptr;
-}
-
 }  // namespace numbrook

@@ -23,8 +23,6 @@ class TskSkinPopupMenu : public TskMenuItem {
 
   // Shows the items at the screen point (x, y). Nothing opens without a frame.
   void Popup(int x, int y);
-  // A component went away: a SkinData reference to it is dropped.
-  void Notification(const void* removed);
 };
 
 }  // namespace numbrook

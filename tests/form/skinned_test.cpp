@@ -463,38 +463,40 @@ TEST(WindowPlacement, MaximizedBoundsAndCaptionDoubleClick) {
 TEST(WindowPlacement, StateChangesKeepTheBoundsToComeBackTo) {
   using S = SkinWindowState;
   using M = WindowStateMove;
+  constexpr bool kMain = true, kOther = false;
   struct Case {
     const char* name;
     WindowStateChange change;  // from, to, main form, rolled up, rolled up when maximised, restore bounds
-    M move;
-    S recorded;
-    bool keepRestoreBounds, rollDownFirst;
+    WindowStateSteps steps;    // move, roll down first, recorded state, keep the restore bounds
   } cases[] = {
-      {"same state", {S::Maximized, S::Maximized, true, false, false, true}, M::None, S::Maximized, false, false},
-      {"main form minimised", {S::Normal, S::Minimized, true, false, false, false}, M::SystemMinimize, S::Normal,
-       false, false},
-      {"other form minimised", {S::Normal, S::Minimized, false, false, false, false}, M::MinimizedBar, S::Minimized,
-       true, false},
-      {"minimised after maximised", {S::Maximized, S::Minimized, false, false, false, true}, M::MinimizedBar,
-       S::Minimized, false, false},
-      {"maximised", {S::Normal, S::Maximized, true, false, false, false}, M::Maximize, S::Maximized, true, false},
-      {"maximised from the bar", {S::Minimized, S::Maximized, false, false, false, true}, M::Maximize, S::Maximized,
-       false, false},
-      {"restored", {S::Maximized, S::Normal, true, false, false, true}, M::Restore, S::Normal, false, false},
-      {"restored, rolled up while maximised", {S::Maximized, S::Normal, true, true, false, true}, M::Restore,
-       S::Normal, false, true},
-      {"restored, rolled up before maximising", {S::Maximized, S::Normal, true, true, true, true}, M::Restore,
-       S::Normal, false, false},
-      {"restored from the bar, rolled up", {S::Minimized, S::Normal, false, true, false, true}, M::Restore,
-       S::Normal, false, false},
+      {"same state", {S::Maximized, S::Maximized, kMain, false, false, true}, {M::None, false, S::Maximized, false}},
+      {"main form minimised", {S::Normal, S::Minimized, kMain}, {M::SystemMinimize, false, S::Normal, false}},
+      {"other form minimised", {S::Normal, S::Minimized, kOther}, {M::MinimizedBar, false, S::Minimized, true}},
+      {"minimised after maximised",
+       {S::Maximized, S::Minimized, kOther, false, false, true},
+       {M::MinimizedBar, false, S::Minimized, false}},
+      {"maximised", {S::Normal, S::Maximized, kMain}, {M::Maximize, false, S::Maximized, true}},
+      {"maximised from the bar",
+       {S::Minimized, S::Maximized, kOther, false, false, true},
+       {M::Maximize, false, S::Maximized, false}},
+      {"restored", {S::Maximized, S::Normal, kMain, false, false, true}, {M::Restore, false, S::Normal, false}},
+      {"restored, rolled up while maximised",
+       {S::Maximized, S::Normal, kMain, true, false, true},
+       {M::Restore, true, S::Normal, false}},
+      {"restored, rolled up before maximising",
+       {S::Maximized, S::Normal, kMain, true, true, true},
+       {M::Restore, false, S::Normal, false}},
+      {"restored from the bar, rolled up",
+       {S::Minimized, S::Normal, kOther, true, false, true},
+       {M::Restore, false, S::Normal, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const WindowStateSteps steps = WindowStateStepsFor(c.change);
-    EXPECT_EQ(steps.move, c.move);
-    EXPECT_EQ(steps.recorded, c.recorded);
-    EXPECT_EQ(steps.keepRestoreBounds, c.keepRestoreBounds);
-    EXPECT_EQ(steps.rollDownFirst, c.rollDownFirst);
+    EXPECT_EQ(steps.move, c.steps.move);
+    EXPECT_EQ(steps.rollDownFirst, c.steps.rollDownFirst);
+    EXPECT_EQ(steps.recorded, c.steps.recorded);
+    EXPECT_EQ(steps.keepRestoreBounds, c.steps.keepRestoreBounds);
   }
 }
 
