@@ -29,12 +29,8 @@ void TskDataSkinCustomControl::Fields(TskFieldVisitor& v) {
   TskDataSkinControl::Fields(v);
   v.Corners(kCornerFields, LeftTopPoint, RightTopPoint, LeftBottomPoint, RightBottomPoint);
   v.Rect("ClientRect", ClientRect);
-  v.Flag("LeftStretch", LeftStretch);
-  v.Flag("TopStretch", TopStretch);
-  v.Flag("RightStretch", RightStretch);
-  v.Flag("BottomStretch", BottomStretch);
-  v.Flag("StretchEffect", StretchEffect);
-  v.StretchType("StretchType", StretchType);
+  v.Stretch(TskSideOrder::LeftTopRightBottom,
+            {LeftStretch, TopStretch, RightStretch, BottomStretch, StretchEffect, StretchType});
 }
 
 void TskDataSkinPanelControl::Fields(TskFieldVisitor& v) {
@@ -98,9 +94,7 @@ void TskDataSkinButtonControl::Fields(TskFieldVisitor& v) {
   v.Rect("DisabledSkinRect", DisabledSkinRect);
   v.Flag("Morphing", Morphing);
   v.MorphKind("MorphKind", MorphKind);
-  v.Rect("AnimateSkinRect", AnimateSkinRect);
-  v.Integer("FrameCount", FrameCount);
-  v.Integer("AnimateInterval", AnimateInterval, 25);
+  v.Animation(AnimateSkinRect, FrameCount, AnimateInterval);
   v.Flag("ShowFocus", ShowFocus);
   v.Rect("MenuMarkerFlatRect", MenuMarkerFlatRect);
   v.Rect("MenuMarkerRect", MenuMarkerRect);
@@ -231,12 +225,8 @@ void TskDataSkinTabControl::Fields(TskFieldVisitor& v) {
   v.Integer("TabRightOffset", TabRightOffset);
   v.Rect("TabsBGRect", TabsBGRect);
   v.Flag("TabStretchEffect", TabStretchEffect);
-  v.Flag("LeftStretch", LeftStretch);
-  v.Flag("TopStretch", TopStretch);
-  v.Flag("RightStretch", RightStretch);
-  v.Flag("BottomStretch", BottomStretch);
-  v.Flag("StretchEffect", StretchEffect);
-  v.StretchType("StretchType", StretchType);
+  v.Stretch(TskSideOrder::LeftTopRightBottom,
+            {LeftStretch, TopStretch, RightStretch, BottomStretch, StretchEffect, StretchType});
   v.Font(kFontFields, Font);
   v.Color("ActiveFontColor", ActiveFontColor);
   v.Color("FocusFontColor", FocusFontColor);

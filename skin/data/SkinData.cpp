@@ -267,12 +267,8 @@ void TskSkinData::FormInfoFields(TskFieldVisitor& v) {
   v.Rect("ClientRect", ClientRect);
   v.PictureIndex("BGPictureIndex", BGPictureIndex);
   v.PictureIndex("MDIBGPictureIndex", MDIBGPictureIndex);
-  v.Flag("LeftStretch", LeftStretch);
-  v.Flag("RightStretch", RightStretch);
-  v.Flag("TopStretch", TopStretch);
-  v.Flag("BottomStretch", BottomStretch);
-  v.Flag("StretchEffect", StretchEffect);
-  v.StretchType("StretchType", StretchType);
+  v.Stretch(TskSideOrder::LeftRightTopBottom,
+            {LeftStretch, TopStretch, RightStretch, BottomStretch, StretchEffect, StretchType});
   v.Flag("MDIBGStretchEffect", MDIBGStretchEffect);
   v.StretchType("MDIBGStretchType", MDIBGStretchType);
   v.Rect("MaskRectArea", MaskRectArea);

@@ -44,6 +44,26 @@ void TskFieldVisitor::Corners(const TskCornerFieldNames& names, TPoint& leftTop,
   Point(names.RightBottom, rightBottom);
 }
 
+void TskFieldVisitor::Stretch(TskSideOrder order, const TskStretchFields& s) {
+  Flag("LeftStretch", s.Left);
+  if (order == TskSideOrder::LeftTopRightBottom) {
+    Flag("TopStretch", s.Top);
+    Flag("RightStretch", s.Right);
+  } else {
+    Flag("RightStretch", s.Right);
+    Flag("TopStretch", s.Top);
+  }
+  Flag("BottomStretch", s.Bottom);
+  Flag("StretchEffect", s.Effect);
+  StretchType("StretchType", s.Type);
+}
+
+void TskFieldVisitor::Animation(TRect& skinRect, int32_t& frameCount, int32_t& interval) {
+  Rect("AnimateSkinRect", skinRect);
+  Integer("FrameCount", frameCount);
+  Integer("AnimateInterval", interval, 25);
+}
+
 // --- reading ---
 // Each section is looked up once for all its keys.
 

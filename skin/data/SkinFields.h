@@ -64,6 +64,20 @@ struct TskCornerFieldNames {
 inline constexpr TskCornerFieldNames kCornerFields = {"LeftTopPoint", "RightTopPoint", "LeftBottomPoint",
                                                       "RightBottomPoint"};
 
+// How the parts between the corner points grow: a flag per side, then
+// StretchEffect and StretchType. The controls list the sides left, top,
+// right, bottom; the form and the popup and hint windows left, right, top,
+// bottom.
+struct TskStretchFields {
+  bool& Left;
+  bool& Top;
+  bool& Right;
+  bool& Bottom;
+  bool& Effect;
+  TStretchType& Type;
+};
+enum class TskSideOrder { LeftTopRightBottom, LeftRightTopBottom };
+
 class TskFieldVisitor {
  public:
   virtual ~TskFieldVisitor() = default;
@@ -89,6 +103,10 @@ class TskFieldVisitor {
   // right-bottom.
   void Corners(const TskCornerFieldNames& names, TPoint& leftTop, TPoint& rightTop, TPoint& leftBottom,
                TPoint& rightBottom);
+  void Stretch(TskSideOrder order, const TskStretchFields& stretch);
+  // An animation strip: AnimateSkinRect, FrameCount, AnimateInterval (25 by
+  // default).
+  void Animation(TRect& skinRect, int32_t& frameCount, int32_t& interval);
 };
 
 // Reads each field from one section with the readers of its kind.

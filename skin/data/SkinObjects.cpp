@@ -67,9 +67,7 @@ void TskDataSkinCaption::Fields(TskFieldVisitor& v) {
   v.Integer("FrameLeftOffset", FrameLeftOffset);
   v.Integer("FrameRightOffset", FrameRightOffset);
   v.Flag("StretchEffect", StretchEffect);
-  v.Rect("AnimateSkinRect", AnimateSkinRect);
-  v.Integer("FrameCount", FrameCount);
-  v.Integer("AnimateInterval", AnimateInterval, 25);
+  v.Animation(AnimateSkinRect, FrameCount, AnimateInterval);
   v.Flag("InActiveAnimation", InActiveAnimation);
   v.Flag("FullFrame", FullFrame);
 }
@@ -89,9 +87,7 @@ void TskDataSkinMenuItem::Fields(TskFieldVisitor& v) {
   v.Flag("StretchEffect", StretchEffect);
   v.Flag("InActiveStretchEffect", InActiveStretchEffect);
   v.Flag("DividerStretchEffect", DividerStretchEffect);
-  v.Rect("AnimateSkinRect", AnimateSkinRect);
-  v.Integer("FrameCount", FrameCount);
-  v.Integer("AnimateInterval", AnimateInterval, 25);
+  v.Animation(AnimateSkinRect, FrameCount, AnimateInterval);
   v.Flag("InActiveAnimation", InActiveAnimation);
   v.Flag("UseImageColor", UseImageColor);
   v.Color("ImageColor", ImageColor);
@@ -123,9 +119,7 @@ void TskDataSkinMainMenuItem::Fields(TskFieldVisitor& v) {
   v.Color("DownFontColor", DownFontColor);
   v.Color("UnEnabledFontColor", UnEnabledFontColor);
   v.Flag("StretchEffect", StretchEffect);
-  v.Rect("AnimateSkinRect", AnimateSkinRect);
-  v.Integer("FrameCount", FrameCount);
-  v.Integer("AnimateInterval", AnimateInterval, 25);
+  v.Animation(AnimateSkinRect, FrameCount, AnimateInterval);
   v.Flag("InActiveAnimation", InActiveAnimation);
 }
 

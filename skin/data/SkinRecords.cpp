@@ -15,12 +15,8 @@ void TskDataSkinPopupWindow::Fields(TskFieldVisitor& v) {
   v.Rect("ItemsRect", ItemsRect);
   v.Color("ScrollMarkerColor", ScrollMarkerColor);
   v.Color("ScrollMarkerActiveColor", ScrollMarkerActiveColor);
-  v.Flag("LeftStretch", LeftStretch);
-  v.Flag("RightStretch", RightStretch);
-  v.Flag("TopStretch", TopStretch);
-  v.Flag("BottomStretch", BottomStretch);
-  v.Flag("StretchEffect", StretchEffect);
-  v.StretchType("StretchType", StretchType);
+  v.Stretch(TskSideOrder::LeftRightTopBottom,
+            {LeftStretch, TopStretch, RightStretch, BottomStretch, StretchEffect, StretchType});
 }
 
 void TskDataSkinPopupWindow::LoadFromIni(const TskSkinIni& ini) {
@@ -34,12 +30,8 @@ void TskDataSkinHintWindow::Fields(TskFieldVisitor& v) {
   v.Corners(kCornerFields, LeftTopPoint, RightTopPoint, LeftBottomPoint, RightBottomPoint);
   v.Rect("ClientRect", ClientRect);
   v.Font(kFontFields, {FontName, FontHeight, FontStyle, FontColor});
-  v.Flag("LeftStretch", LeftStretch);
-  v.Flag("RightStretch", RightStretch);
-  v.Flag("TopStretch", TopStretch);
-  v.Flag("BottomStretch", BottomStretch);
-  v.Flag("StretchEffect", StretchEffect);
-  v.StretchType("StretchType", StretchType);
+  v.Stretch(TskSideOrder::LeftRightTopBottom,
+            {LeftStretch, TopStretch, RightStretch, BottomStretch, StretchEffect, StretchType});
 }
 
 void TskDataSkinHintWindow::LoadFromIni(const TskSkinIni& ini) {

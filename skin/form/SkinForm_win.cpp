@@ -455,12 +455,8 @@ void TskSkinForm::RebuildFrame() {
   RefreshFrameSize();
   const int w = frameSize_.X, h = frameSize_.Y, minW = MinFrameWidth(), minH = MinFrameHeight();
   const bool minimized = state_ == SkinWindowState::Minimized;
-  if (w < minW && h < minH)
-    SetWindowSize(minW, minH);
-  else if (h < minH)
-    SetWindowSize(w, minH);
-  else if (w < minW)
-    SetWindowSize(minW, h);
+  if (w < minW || h < minH)
+    SetWindowSize(std::max(w, minW), std::max(h, minH));
   else  // the client area depends on the skin: Windows asks for it again
     SetWindowPos(form_, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -639,6 +635,12 @@ LRESULT TskSkinForm::OnDisplayChange(WPARAM wParam, LPARAM lParam) {
 }
 
 // --- hit testing and the mouse ---------------------------------------------------------
+
+TRect TskSkinForm::OnScreen(const TRect& r) const {
+  RECT w;
+  GetWindowRect(form_, &w);
+  return {w.left + r.Left, w.top + r.Top, w.left + r.Right, w.top + r.Bottom};
+}
 
 TPoint TskSkinForm::ToWindow(LPARAM screenPoint) const {
   RECT r;
@@ -955,12 +957,8 @@ LRESULT TskSkinForm::OnSysCommand(WPARAM wParam, LPARAM lParam) {
       // Windows' own system menu never shows; Alt+Space drops ours under
       // every enabled system-menu button, Alt alone opens nothing.
       if (lParam == ' ') {
-        RECT w;
-        GetWindowRect(form_, &w);
         for (auto& o : ActiveObjects())
-          if (o->Command() == cmSysMenu && o->Enabled && o->Visible)
-            ShowSystemMenu({w.left + o->ObjectRect.Left, w.top + o->ObjectRect.Top, w.left + o->ObjectRect.Right,
-                            w.top + o->ObjectRect.Bottom});
+          if (o->Command() == cmSysMenu && o->Enabled && o->Visible) ShowSystemMenu(OnScreen(o->ObjectRect));
       }
       return 0;
     default: return CallSaved(WM_SYSCOMMAND, wParam, lParam);
@@ -1008,12 +1006,9 @@ void TskSkinForm::ExecuteCommand(TStdCommand command) {
 }
 
 void TskSkinForm::DropSystemMenu(TskActiveSkinObject& o) {
-  RECT w;
-  GetWindowRect(form_, &w);
   if (menus_)
     if (auto* b = AsButton(o)) b->MenuOpen = true;
-  ShowSystemMenu(
-      {w.left + o.ObjectRect.Left, w.top + o.ObjectRect.Top, w.left + o.ObjectRect.Right, w.top + o.ObjectRect.Bottom});
+  ShowSystemMenu(OnScreen(o.ObjectRect));
 }
 
 void TskSkinForm::ShowSystemMenu(const TRect& screenRect) {

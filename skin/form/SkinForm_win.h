@@ -193,6 +193,8 @@ class TskSkinForm : public ActiveObjectHost {
   void FadeTick();
   void EndMenuState();
   TPoint ToWindow(LPARAM screenPoint) const;
+  // A rectangle in window coordinates on the screen.
+  TRect OnScreen(const TRect& windowRect) const;
   SkinObjectList& ActiveObjects() { return skinLoaded_ ? objects_ : defaultButtons_; }
   TskActiveSkinObject* ObjectAt(int index);
   static BOOL CALLBACK CollectMinimized(HWND window, LPARAM self);
