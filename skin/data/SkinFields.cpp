@@ -25,10 +25,6 @@ std::string TskFieldName::KeyText() const {
   return key;
 }
 
-void TskFieldVisitor::Font(const TskFontFieldNames& names, TskFont& font) {
-  Font(names, TskFontFields{font.Name, font.Height, font.Style, font.Color});
-}
-
 void TskFieldVisitor::Font(const TskFontFieldNames& names, const TskFontFields& font) {
   String(names.Name, font.Name, TskFont::DefaultName);
   Integer(names.Height, font.Height, TskFont::DefaultHeight);

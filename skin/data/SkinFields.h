@@ -97,8 +97,10 @@ class TskFieldVisitor {
   virtual void InActiveEffect(TskFieldName f, TInActiveEffect& v) = 0;
   virtual void Command(TskFieldName f, TStdCommand& v) = 0;
   // The four fields of a font, in the order name, height, style, colour.
-  void Font(const TskFontFieldNames& names, TskFont& font);
   void Font(const TskFontFieldNames& names, const TskFontFields& font);
+  void Font(const TskFontFieldNames& names, TskFont& font) {
+    Font(names, TskFontFields{font.Name, font.Height, font.Style, font.Color});
+  }
   // The four corner points, in the order left-top, right-top, left-bottom,
   // right-bottom.
   void Corners(const TskCornerFieldNames& names, TPoint& leftTop, TPoint& rightTop, TPoint& leftBottom,

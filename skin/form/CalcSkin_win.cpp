@@ -76,7 +76,7 @@ TskSkinForm* AttachCalcFormSkin(HWND form, const std::vector<std::uint8_t>& comp
   const CalcFrameOptions options;
   auto* frame = new TskSkinForm(form, &p.skinData, options.icons);
   frame->MagneticSize = options.magneticSize;
-  TskSkinFormMenus::AttachTo(*frame);
+  frame->AttachMenus(std::make_unique<TskSkinFormMenus>(*frame));
   frame->OwnedByWindow(std::move(parts));
   return frame;
 }

@@ -5,7 +5,6 @@
 // and moves, sizes, rolls up, minimises and maximises the window itself.
 #include "platform/Windows_win.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

@@ -20,13 +20,6 @@ bool IsMousePress(UINT m) {
 
 }  // namespace
 
-TskSkinFormMenus& TskSkinFormMenus::AttachTo(TskSkinForm& frame) {
-  auto menus = std::make_unique<TskSkinFormMenus>(frame);
-  TskSkinFormMenus& attached = *menus;
-  frame.AttachMenus(std::move(menus));
-  return attached;
-}
-
 TskSkinFormMenus* TskSkinFormMenus::FromWindow(HWND form) {
   return static_cast<TskSkinFormMenus*>(GetPropW(form, kProp));
 }

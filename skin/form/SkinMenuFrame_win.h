@@ -18,11 +18,10 @@ namespace numbrook {
 
 class TskSkinFormMenus : public TskSkinForm::Menus {
  public:
-  // Makes the menus of `frame` and attaches them to it; returns them.
-  static TskSkinFormMenus& AttachTo(TskSkinForm& frame);
-  // The menus attached to the frame of a window, or null.
+  // The menus of a window's frame, or null.
   static TskSkinFormMenus* FromWindow(HWND form);
 
+  // The menus of `frame`, to be attached to it (TskSkinForm::AttachMenus).
   explicit TskSkinFormMenus(TskSkinForm& frame);
   ~TskSkinFormMenus() override;
   TskSkinFormMenus(const TskSkinFormMenus&) = delete;
