@@ -78,7 +78,6 @@ class TskSkinForm : public ActiveObjectHost {
   void AttachMenus(std::unique_ptr<Menus> menus) { menus_ = std::move(menus); }
 
   // --- state and operations ---
-  bool Skinned() const { return skinned_; }
   bool SkinLoaded() const { return skinLoaded_; }
   SkinWindowState WindowState() const { return state_; }
   bool RolledUp() const { return rolledUp_; }
