@@ -20,7 +20,7 @@
 #include "platform/Gbk_win.h"
 #include "platform/Locale_win.h"
 #include "platform/Pad_win.h"
-#include "platform/Registry_win.h"
+#include "platform/RegistryStore_win.h"
 #include "platform/Taskbar_win.h"
 #include "platform/Timer_win.h"
 #include "platform/VersionInfo_win.h"
@@ -103,7 +103,7 @@ class CalcWindow::Impl {
   bool destroyingQuietly_ = false;
 
   // Real services, used where the options give none.
-  WinRegistry registry_;
+  WinRegistryStore registry_;
   WinClock clock_;
   WinTaskbar taskbar_;
   WinLocale locale_;
@@ -186,11 +186,11 @@ void CalcWindow::Impl::Wire() {
   pad_ = std::make_unique<WinPad>(edit);
   timer_ = std::make_unique<WinTimer>(form, kTimer1, kTimer1Interval);
   const CalcServices& s = options_.services;
-  calc = std::make_unique<TCalcForm>(CalcHost{*window_, *pad_, *timer_, s.registry ? *s.registry : registry_,
+  calc = std::make_unique<TCalcForm>(CalcHost{*window_, *pad_, *timer_, s.settings ? *s.settings : registry_,
                                               UsedDialogs(), s.clock ? *s.clock : clock_, UsedTaskbar(),
                                               s.locale ? *s.locale : locale_, s.version ? *s.version : version_});
   if (!options_.padFolder.empty()) {
-    kept_ = std::make_unique<KeptWork>(form, edit, s.registry ? *s.registry : registry_, options_.padFolder,
+    kept_ = std::make_unique<KeptWork>(form, edit, s.settings ? *s.settings : registry_, options_.padFolder,
                                        s.clock ? *s.clock : clock_, UsedDialogs());
     if (TskSkinFormMenus* menus = TskSkinFormMenus::FromWindow(form))
       menus->OnSystemMenuBuilt = [this](TskMenuItem& menu) { kept_->AddMenuItems(menu); };

@@ -14,7 +14,7 @@ namespace numbrook {
 constexpr wchar_t kCalcFormClass[] = L"TCalcForm";
 
 class TCalcForm;
-class Registry;
+class SettingsStore;
 class Dialogs;
 class Clock;
 class Taskbar;
@@ -24,7 +24,7 @@ class VersionInfo;
 // Services the calculator reaches; any left null get the real Windows ones.
 // Not owned: they must outlive the window.
 struct CalcServices {
-  Registry* registry = nullptr;
+  SettingsStore* settings = nullptr;
   Dialogs* dialogs = nullptr;
   Clock* clock = nullptr;
   Taskbar* taskbar = nullptr;
@@ -35,7 +35,7 @@ struct CalcServices {
 struct CalcWindowOptions {
   CalcServices services;
   // The folder of the kept pad: with one, the window keeps its pad, caret
-  // and "Stay on Top" choice across runs (settings in services.registry or
+  // and "Stay on Top" choice across runs (settings in services.settings or
   // the real registry) and its system menu gets the two check items. Empty:
   // nothing is kept (the in-process tests).
   std::wstring padFolder;

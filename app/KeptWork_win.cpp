@@ -5,12 +5,12 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Gbk_win.h"
-#include "platform/Registry.h"
+#include "platform/SettingsStore.h"
 #include "skin/form/MenuModel.h"
 
 namespace numbrook {
 
-KeptWork::KeptWork(HWND form, HWND edit, Registry& store, const std::wstring& folder, const Clock& clock,
+KeptWork::KeptWork(HWND form, HWND edit, SettingsStore& store, const std::wstring& folder, const Clock& clock,
                    Dialogs& dialogs)
     : form_(form),
       edit_(edit),

@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "calc/KeptSettings.h"
+#include "calc/Settings.h"
 #include "calc/PadKeeper.h"
 #include "platform/Handles_win.h"
 #include "platform/PadFolder_win.h"
 
 namespace numbrook {
 
-class Registry;
+class SettingsStore;
 class Clock;
 class Dialogs;
 class TskMenuItem;
@@ -24,7 +24,8 @@ class TskMenuItem;
 class KeptWork {
  public:
   // `form` gets the save timer; `folder` is where pad.txt lives.
-  KeptWork(HWND form, HWND edit, Registry& store, const std::wstring& folder, const Clock& clock, Dialogs& dialogs);
+  KeptWork(HWND form, HWND edit, SettingsStore& store, const std::wstring& folder, const Clock& clock,
+           Dialogs& dialogs);
 
   // Before the window is shown: the kept text read (a file that cannot be
   // loaded is reported here), the window above the others when so chosen.
@@ -53,7 +54,7 @@ class KeptWork {
 
   HWND form_, edit_;
   WindowTimer saveTimer_;
-  Registry& store_;
+  SettingsStore& store_;
   WinPadFolder folder_;
   PadKeeper keeper_;
   KeptSettings settings_;

@@ -59,7 +59,7 @@ KeepPlace ChooseKeepPlace(Dialogs& dialogs) {
   const std::wstring folder = ExeFolder();
   if (!folder.empty() && GetFileAttributesW((folder + L"\\" + kIniName).c_str()) != INVALID_FILE_ATTRIBUTES) {
     if (Writable(folder)) {
-      place.ini = std::make_unique<WinIniRegistry>(folder + L"\\" + kIniName);
+      place.ini = std::make_unique<WinIniStore>(folder + L"\\" + kIniName);
       place.padFolder = folder;
       return place;
     }

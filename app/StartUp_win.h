@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/Handles_win.h"
-#include "platform/IniRegistry_win.h"
+#include "platform/IniStore_win.h"
 
 namespace numbrook {
 
@@ -32,7 +32,7 @@ class OneWindow {
 void BringRunningWindowToFront();
 
 struct KeepPlace {
-  std::unique_ptr<WinIniRegistry> ini;  // portable mode; null: the registry
+  std::unique_ptr<WinIniStore> ini;  // portable mode; null: the registry
   std::wstring padFolder;
 };
 // Portable mode when Numbrook.ini lies beside the exe and that folder can be

@@ -29,7 +29,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     }
     const numbrook::KeepPlace place = numbrook::ChooseKeepPlace(startDialogs);
     numbrook::CalcWindowOptions options;
-    options.services.registry = place.ini.get();
+    options.services.settings = place.ini.get();
     options.padFolder = place.padFolder;
     numbrook::CalcWindow calcForm(instance, options);
     numbrook::RegisterRestart();

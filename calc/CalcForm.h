@@ -13,7 +13,7 @@
 #include "platform/FormWindow.h"
 #include "platform/Locale.h"
 #include "platform/Pad.h"
-#include "platform/Registry.h"
+#include "platform/SettingsStore.h"
 #include "platform/Taskbar.h"
 #include "platform/Timer.h"
 #include "platform/VersionInfo.h"
@@ -28,7 +28,7 @@ struct CalcHost {
   FormWindow& window;
   Pad& memo1;
   Timer& timer1;
-  Registry& registry;
+  SettingsStore& settings;
   Dialogs& dialogs;
   Clock& clock;
   Taskbar& taskbar;
@@ -55,8 +55,9 @@ class TCalcForm {
   // Appends a line at the end of the pad and moves the caret there.
   void AppendLine(const std::string& line);
 
-  // Settings key (relative to HKEY_LOCAL_MACHINE).
-  static constexpr const char* kSettingsKey = "Software\\Numbrook";
+  // The window bounds in the settings (saved as full-screen mode begins,
+  // restored by Revert); nothing without the settings key. A value that
+  // cannot be read or written reaches the caller.
   void SaveFormBounds();
   void LoadFormBounds();
 
@@ -89,9 +90,5 @@ class TCalcForm {
   std::string FResultText;
   std::string FRejectedText;
 };
-
-// Free functions of the settings.
-std::string FontStyleToText(FontStyles style);
-FontStyles TextToFontStyle(const std::string& text);
 
 }  // namespace numbrook

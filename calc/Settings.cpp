@@ -1,17 +1,9 @@
-// Remembered settings: nine values of one key below HKEY_LOCAL_MACHINE, read
-// when the window is shown and written when it closes. The window bounds are
-// also saved when full-screen mode begins and restored by Revert.
-//
-// Font-style text, always 41 bytes: "-" then four fixed-width fields, each
-// followed by "-": fsBold or 6 a, fsItalic or 8 a, fsUnderline or 11 a,
-// fsStrikeOut or 11 a.
-#include <algorithm>
-#include <cstdint>
-#include <exception>
-#include <string>
+// The settings module: the key, its values and their rules (Settings.h).
+#include "calc/Settings.h"
 
-#include "calc/CalcForm.h"
-#include "calc/CommandTexts.h"
+#include <algorithm>
+#include <exception>
+
 #include "platform/GbkText.h"
 
 namespace numbrook {
@@ -64,23 +56,98 @@ std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
 int SizeToHeight(std::int32_t size, int pixelsPerInch) { return -MulDiv(size, pixelsPerInch, 72); }
 std::int32_t HeightToSize(int height, int pixelsPerInch) { return -MulDiv(height, 72, pixelsPerInch); }
 
-// Closes the settings key on every path out of a block.
+// Opens the settings key for a block and closes it on every path out.
+// Whether the open worked matters only to the kept values: reads on a key
+// that is not open fail (or give "") the same way as missing values.
 class OpenedKey {
  public:
-  explicit OpenedKey(Registry& registry) : registry_(registry) {
-    // Whether the open worked is not looked at: reads on a key that is not
-    // open fail (or give "") the same way as missing values.
-    registry_.OpenKey(TCalcForm::kSettingsKey, false);
-  }
-  ~OpenedKey() { registry_.CloseKey(); }
+  explicit OpenedKey(SettingsStore& store) : store_(store), open_(store.OpenKey(kSettingsKey, false)) {}
+  ~OpenedKey() { store_.CloseKey(); }
   OpenedKey(const OpenedKey&) = delete;
   OpenedKey& operator=(const OpenedKey&) = delete;
+  bool IsOpen() const { return open_; }
 
  private:
-  Registry& registry_;
+  SettingsStore& store_;
+  bool open_;
 };
 
+// The kept values by kind, each a name in the store and its member.
+template <class T>
+struct KeptValue {
+  const char* name;
+  T KeptSettings::*member;
+};
+
+const KeptValue<bool> kKeptFlags[] = {
+    {"KeepPad", &KeptSettings::keepPad},
+    {"StayOnTop", &KeptSettings::stayOnTop},
+};
+
+const KeptValue<std::int32_t> kKeptNumbers[] = {
+    {"CaretPos", &KeptSettings::caretPos},
+    {"TopLine", &KeptSettings::topLine},
+};
+
+// A kept value that cannot be read keeps the default it came with.
+std::int32_t ReadOr(SettingsStore& store, const char* name, std::int32_t fallback) {
+  try {
+    return store.ReadInteger(name);
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
 }  // namespace
+
+bool CreateSettingsKey(SettingsStore& store) {
+  if (!store.OpenKey(kSettingsKey, true)) return false;
+  store.CloseKey();
+  return true;
+}
+
+void ReadPadLook(SettingsStore& store, Pad& pad, int pixelsPerInch) {
+  OpenedKey key(store);
+  PadFont font = pad.Font();
+  const std::string name = store.ReadString("FontName");
+  if (!name.empty()) {
+    font.name = FaceNamePrefix(name);
+    pad.SetFont(font);
+  }
+  font.height = SizeToHeight(store.ReadInteger("FontSize"), pixelsPerInch);
+  pad.SetFont(font);
+  font.color = static_cast<Color>(store.ReadInteger("FontColor"));
+  pad.SetFont(font);
+  font.style = TextToFontStyle(store.ReadString("FontStyle"));
+  pad.SetFont(font);
+  pad.SetBackColor(static_cast<Color>(store.ReadInteger("BackColor")));
+}
+
+void WritePadLook(SettingsStore& store, const Pad& pad, int pixelsPerInch) {
+  OpenedKey key(store);
+  const PadFont font = pad.Font();
+  store.WriteString("FontName", font.name);
+  store.WriteInteger("FontSize", HeightToSize(font.height, pixelsPerInch));
+  store.WriteInteger("FontColor", static_cast<std::int32_t>(font.color));
+  store.WriteString("FontStyle", FontStyleToText(font.style));
+  store.WriteInteger("BackColor", static_cast<std::int32_t>(pad.BackColor()));
+}
+
+void ReadWindowBounds(SettingsStore& store, FormWindow& window) {
+  OpenedKey key(store);
+  window.SetTop(store.ReadInteger("FrmTop"));
+  window.SetLeft(store.ReadInteger("FrmLeft"));
+  window.SetHeight(store.ReadInteger("FrmHeight"));
+  window.SetWidth(store.ReadInteger("FrmWidth"));
+}
+
+void WriteWindowBounds(SettingsStore& store, const FormWindow& window) {
+  OpenedKey key(store);
+  store.WriteInteger("FrmTop", window.Top());
+  store.WriteInteger("FrmLeft", window.Left());
+  store.WriteInteger("FrmHeight", window.Height());
+  store.WriteInteger("FrmWidth", window.Width());
+}
 
 std::string FontStyleToText(FontStyles style) {
   std::string text = "-";
@@ -103,108 +170,22 @@ FontStyles TextToFontStyle(const std::string& text) {
   return style;
 }
 
-void TCalcForm::FormShow() {
-  FTokens = std::make_unique<Tokens>();
-  FRejectedText.clear();
-
-  Registry& registry = host_.registry;
-  Pad& pad = host_.memo1;
-  if (registry.KeyExists(kSettingsKey)) {
-    // Each value is applied as soon as it is read; the first missing or
-    // ill-typed one ends the block silently, the rest keep their design values.
-    try {
-      OpenedKey key(registry);
-      PadFont font = pad.Font();
-      const std::string name = registry.ReadString("FontName");
-      if (!name.empty()) {
-        font.name = FaceNamePrefix(name);
-        pad.SetFont(font);
-      }
-      font.height = SizeToHeight(registry.ReadInteger("FontSize"), host_.window.ScreenPixelsPerInch());
-      pad.SetFont(font);
-      font.color = static_cast<Color>(registry.ReadInteger("FontColor"));
-      pad.SetFont(font);
-      font.style = TextToFontStyle(registry.ReadString("FontStyle"));
-      pad.SetFont(font);
-      pad.SetBackColor(static_cast<Color>(registry.ReadInteger("BackColor")));
-    } catch (const std::exception&) {
-    }
-  } else {
-    if (!registry.OpenKey(kSettingsKey, true)) {
-      host_.dialogs.WarningBox(texts::kRegisterCaption, texts::kRegisterFailed);
-      return;
-    }
-    registry.CloseKey();
-  }
-
-  // A key without a stored position (the first start) leaves the window at
-  // its design place.
-  try {
-    LoadFormBounds();
-  } catch (const std::exception&) {
-  }
+KeptSettings ReadKeptSettings(SettingsStore& store) {
+  KeptSettings values;
+  if (!store.KeyExists(kSettingsKey)) return values;
+  OpenedKey key(store);
+  if (!key.IsOpen()) return values;
+  for (const auto& flag : kKeptFlags) values.*flag.member = ReadOr(store, flag.name, values.*flag.member) != 0;
+  for (const auto& number : kKeptNumbers) values.*number.member = ReadOr(store, number.name, values.*number.member);
+  return values;
 }
 
-void TCalcForm::FormClose() {
-  FTokens.reset();
-
-  // A key the user may read but not write must neither keep the taskbar
-  // hidden nor stop the window from closing: the first failure is reported
-  // once the taskbar is back.
-  std::string failure;
-  Registry& registry = host_.registry;
-  if (registry.KeyExists(kSettingsKey)) {
-    try {
-      OpenedKey key(registry);
-      const PadFont font = host_.memo1.Font();
-      registry.WriteString("FontName", font.name);
-      registry.WriteInteger("FontSize", HeightToSize(font.height, host_.window.ScreenPixelsPerInch()));
-      registry.WriteInteger("FontColor", static_cast<std::int32_t>(font.color));
-      registry.WriteString("FontStyle", FontStyleToText(font.style));
-      registry.WriteInteger("BackColor", static_cast<std::int32_t>(host_.memo1.BackColor()));
-    } catch (const RegistryError& error) {
-      failure = error.what();
-    }
-  }
-
-  ShowTaskBar();
-
-  // In full-screen mode the bounds saved when it began stay stored.
-  if (host_.window.GetBorderStyle() != BorderStyle::None) {
-    try {
-      SaveFormBounds();
-    } catch (const RegistryError& error) {
-      if (failure.empty()) failure = error.what();
-    }
-  }
-  if (!failure.empty()) host_.dialogs.ErrorBox(failure);
-}
-
-void TCalcForm::SaveFormBounds() {
-  Registry& registry = host_.registry;
-  if (!registry.KeyExists(kSettingsKey)) return;  // never created here
-  OpenedKey key(registry);
-  registry.WriteInteger("FrmTop", host_.window.Top());
-  registry.WriteInteger("FrmLeft", host_.window.Left());
-  registry.WriteInteger("FrmHeight", host_.window.Height());
-  registry.WriteInteger("FrmWidth", host_.window.Width());
-}
-
-// Four separate moves, each as soon as its value is read; a failed read stops
-// at that value and reaches the caller. Whatever was applied, the window
-// ends where its caption can be reached.
-void TCalcForm::LoadFormBounds() {
-  Registry& registry = host_.registry;
-  if (!registry.KeyExists(kSettingsKey)) return;
-  struct Reachable {
-    FormWindow& window;
-    ~Reachable() { window.KeepReachable(); }
-  } reachable{host_.window};
-  OpenedKey key(registry);
-  host_.window.SetTop(registry.ReadInteger("FrmTop"));
-  host_.window.SetLeft(registry.ReadInteger("FrmLeft"));
-  host_.window.SetHeight(registry.ReadInteger("FrmHeight"));
-  host_.window.SetWidth(registry.ReadInteger("FrmWidth"));
+void WriteKeptSettings(SettingsStore& store, const KeptSettings& values) {
+  if (!store.KeyExists(kSettingsKey)) return;
+  OpenedKey key(store);
+  if (!key.IsOpen()) return;
+  for (const auto& flag : kKeptFlags) store.WriteInteger(flag.name, values.*flag.member ? 1 : 0);
+  for (const auto& number : kKeptNumbers) store.WriteInteger(number.name, values.*number.member);
 }
 
 }  // namespace numbrook

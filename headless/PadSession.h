@@ -15,7 +15,7 @@
 #include "headless/KeyStroke.h"
 #include "headless/MemoryHost.h"
 #include "headless/MemoryPad.h"
-#include "headless/MemoryRegistry.h"
+#include "headless/MemorySettingsStore.h"
 
 namespace numbrook {
 
@@ -26,7 +26,7 @@ class PadSession : private KeyEvents {
   explicit PadSession(std::unique_ptr<Clock> clock = std::make_unique<FixedClock>())
       : clock_(std::move(clock)),
         dialogs_(this),
-        form_(CalcHost{window, pad, timer, registry, dialogs_, *clock_, taskbar, locale, version}) {
+        form_(CalcHost{window, pad, timer, settings, dialogs_, *clock_, taskbar, locale, version}) {
     window.caption = TCalcForm::kDesignCaption;
   }
 
@@ -93,7 +93,7 @@ class PadSession : private KeyEvents {
   MemoryWindow window;
   MemoryPad pad;
   MemoryTimer timer;
-  MemoryRegistry registry;
+  MemorySettingsStore settings;
   MemoryTaskbar taskbar;
   FixedLocale locale;
   FixedVersionInfo version;

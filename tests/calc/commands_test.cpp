@@ -8,17 +8,18 @@
 #include <vector>
 
 #include "calc/CalcForm.h"
+#include "calc/Settings.h"
 #include "calc/CommandTexts.h"
 #include "headless/KeyStroke.h"
 #include "headless/MemoryHost.h"
 #include "headless/MemoryPad.h"
-#include "headless/MemoryRegistry.h"
+#include "headless/MemorySettingsStore.h"
 #include "tests/calc/StoredValue.h"
 
 namespace numbrook {
 namespace {
 
-const std::string kKey = TCalcForm::kSettingsKey;
+const std::string kKey = kSettingsKey;
 
 // ’, then 不是内部或外部命令,请键入 help 命令查看系统帮助信息
 const std::string kQuote = "\xA1\xAF";
@@ -80,16 +81,16 @@ class LoggingTaskbar : public MemoryTaskbar {
   Log& log_;
 };
 
-class LoggingRegistry : public MemoryRegistry {
+class LoggingSettingsStore : public MemorySettingsStore {
  public:
-  explicit LoggingRegistry(Log& log) : log_(log) {}
+  explicit LoggingSettingsStore(Log& log) : log_(log) {}
   std::int32_t ReadInteger(const std::string& name) override {
     log_.push_back("read " + name);
-    return MemoryRegistry::ReadInteger(name);
+    return MemorySettingsStore::ReadInteger(name);
   }
   void WriteInteger(const std::string& name, std::int32_t value) override {
     log_.push_back("write " + name);
-    MemoryRegistry::WriteInteger(name, value);
+    MemorySettingsStore::WriteInteger(name, value);
   }
 
  private:
@@ -151,7 +152,7 @@ class CommandsTest : public ::testing::Test, private KeyEvents {
   LoggingPad pad{log};
   LoggingWindow window{log, pad};
   MemoryTimer timer;
-  LoggingRegistry registry{log};
+  LoggingSettingsStore registry{log};
   PeekingDialogs dialogs{pad};
   SteppingClock clock;
   LoggingTaskbar taskbar{log};
@@ -362,7 +363,7 @@ TEST_F(CommandsTest, RevertWithoutStoredBoundsReachesTheCaller) {
   try {
     form.Memo1KeyUp(kVkReturn);
     FAIL() << "no error";
-  } catch (const RegistryError& error) {
+  } catch (const SettingsStoreError& error) {
     EXPECT_STREQ(error.what(), "Failed to get data for 'FrmTop'");
   }
   EXPECT_TRUE(taskbar.visible);

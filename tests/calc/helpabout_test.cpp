@@ -13,7 +13,7 @@
 #include "platform/GbkText.h"
 #include "headless/MemoryHost.h"
 #include "headless/MemoryPad.h"
-#include "headless/MemoryRegistry.h"
+#include "headless/MemorySettingsStore.h"
 
 namespace numbrook {
 namespace {
@@ -114,7 +114,7 @@ class HelpAboutTest : public ::testing::Test {
   MemoryPad pad;
   MemoryWindow window;
   MemoryTimer timer;
-  MemoryRegistry registry;
+  MemorySettingsStore registry;
   MemoryDialogs dialogs;
   FixedClock clock;
   MemoryTaskbar taskbar;

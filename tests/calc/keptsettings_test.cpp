@@ -5,17 +5,17 @@
 #include <string>
 
 #include "calc/CalcForm.h"
-#include "calc/KeptSettings.h"
-#include "headless/MemoryRegistry.h"
+#include "calc/Settings.h"
+#include "headless/MemorySettingsStore.h"
 #include "tests/calc/StoredValue.h"
 
 namespace numbrook {
 namespace {
 
-const std::string kKey = TCalcForm::kSettingsKey;
+const std::string kKey = kSettingsKey;
 
 TEST(KeptSettings, EachValueReadOnItsOwn) {
-  using Values = MemoryRegistry::Values;
+  using Values = MemorySettingsStore::Values;
   struct Case {
     const char* what;
     Values stored;
@@ -25,7 +25,7 @@ TEST(KeptSettings, EachValueReadOnItsOwn) {
       {"none stored: keep the pad, not on top", {}, true, false, 0, 0},
       {"all stored", {{"KeepPad", 0}, {"StayOnTop", 1}, {"CaretPos", 12}, {"TopLine", 3}}, false, true, 12, 3},
       {"ill-typed values keep their defaults",
-       {{"KeepPad", std::string("0")}, {"StayOnTop", MemoryRegistry::OtherType{}}, {"CaretPos", 7}},
+       {{"KeepPad", std::string("0")}, {"StayOnTop", MemorySettingsStore::OtherType{}}, {"CaretPos", 7}},
        true,
        false,
        7,
@@ -33,7 +33,7 @@ TEST(KeptSettings, EachValueReadOnItsOwn) {
       {"any value but 0 is on", {{"KeepPad", -1}, {"StayOnTop", 2}}, true, true, 0, 0},
   };
   for (const Case& c : cases) {
-    MemoryRegistry store;
+    MemorySettingsStore store;
     store.keys[kKey] = c.stored;
     const KeptSettings s = ReadKeptSettings(store);
     EXPECT_EQ(s.keepPad, c.keepPad) << c.what;
@@ -44,7 +44,7 @@ TEST(KeptSettings, EachValueReadOnItsOwn) {
 }
 
 TEST(KeptSettings, WrittenIntoAnExistingKeyOnly) {
-  MemoryRegistry store;
+  MemorySettingsStore store;
   WriteKeptSettings(store, KeptSettings{});
   EXPECT_TRUE(store.keys.empty());
 
@@ -56,7 +56,7 @@ TEST(KeptSettings, WrittenIntoAnExistingKeyOnly) {
   EXPECT_EQ(Stored(store, "TopLine"), "5");
 
   store.denyWrite = true;
-  EXPECT_THROW(WriteKeptSettings(store, KeptSettings{}), RegistryError);
+  EXPECT_THROW(WriteKeptSettings(store, KeptSettings{}), SettingsStoreError);
 }
 
 }  // namespace

@@ -8,28 +8,29 @@
 #include <vector>
 
 #include "calc/CalcForm.h"
+#include "calc/Settings.h"
 #include "headless/MemoryHost.h"
 #include "headless/MemoryPad.h"
-#include "headless/MemoryRegistry.h"
+#include "headless/MemorySettingsStore.h"
 #include "tests/calc/StoredValue.h"
 
 namespace numbrook {
 namespace {
 
-const std::string kKey = TCalcForm::kSettingsKey;
+const std::string kKey = kSettingsKey;
 
 const std::string kNoStyle = "-aaaaaa-aaaaaaaa-aaaaaaaaaaa-aaaaaaaaaaa-";
-using Value = MemoryRegistry::Value;
-using Values = MemoryRegistry::Values;
+using Value = MemorySettingsStore::Value;
+using Values = MemorySettingsStore::Values;
 
-class OrderedRegistry : public MemoryRegistry {
+class OrderedSettingsStore : public MemorySettingsStore {
  public:
   void WriteInteger(const std::string& name, std::int32_t value) override {
-    MemoryRegistry::WriteInteger(name, value);
+    MemorySettingsStore::WriteInteger(name, value);
     written.push_back(name);
   }
   void WriteString(const std::string& name, const std::string& value) override {
-    MemoryRegistry::WriteString(name, value);
+    MemorySettingsStore::WriteString(name, value);
     written.push_back(name);
   }
   std::vector<std::string> written;
@@ -42,7 +43,7 @@ class SettingsTest : public ::testing::Test {
   MemoryPad pad;
   MemoryWindow window;
   MemoryTimer timer;
-  OrderedRegistry registry;
+  OrderedSettingsStore registry;
   MemoryDialogs dialogs;
   FixedClock clock;
   MemoryTaskbar taskbar;
@@ -176,7 +177,7 @@ TEST_F(SettingsTest, ReadingStopsAtTheFirstBadValue) {
        {1, 2, 3, 4}},
       {"FontStyle as number", {{"FontStyle", 3}}, {}, "Fixedsys", -21, 0xFF, 0, 0, {1, 2, 3, 4}},
       {"FontName as binary",
-       {{"FontName", MemoryRegistry::OtherType{}}},
+       {{"FontName", MemorySettingsStore::OtherType{}}},
        {},
        "Courier New",
        -16,
@@ -209,7 +210,7 @@ TEST_F(SettingsTest, ReadingStopsAtTheFirstBadValue) {
     SCOPED_TRACE(c.name);
     MemoryPad freshPad;
     MemoryWindow freshWindow;
-    MemoryRegistry store;
+    MemorySettingsStore store;
     store.keys[kKey] = full;
     for (const auto& [name, value] : c.changes) store.keys[kKey][name] = value;
     for (const std::string& name : c.missing) store.keys[kKey].erase(name);
@@ -343,7 +344,7 @@ TEST_F(SettingsTest, FontSizeAndHeight) {
     MemoryPad freshPad;
     MemoryWindow freshWindow;
     freshWindow.pixelsPerInch = c.pixelsPerInch;
-    MemoryRegistry store;
+    MemorySettingsStore store;
     store.keys[kKey] = {{"FontSize", c.size}};
     TCalcForm fresh{CalcHost{freshWindow, freshPad, timer, store, dialogs, clock, taskbar, locale, version}};
     fresh.FormShow();

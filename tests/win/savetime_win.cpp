@@ -17,7 +17,7 @@
 #include "app/KeptWork_win.h"
 #include "platform/Clock_win.h"
 #include "headless/MemoryHost.h"
-#include "headless/MemoryRegistry.h"
+#include "headless/MemorySettingsStore.h"
 
 int wmain(int argc, wchar_t** argv) {
   const int megabytes = argc > 1 ? _wtoi(argv[1]) : 1;
@@ -38,7 +38,7 @@ int wmain(int argc, wchar_t** argv) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   const std::wstring folder = std::wstring(temp) + L"numbrook-save-time";
-  numbrook::MemoryRegistry store;
+  numbrook::MemorySettingsStore store;
   numbrook::WinClock clock;
   numbrook::MemoryDialogs dialogs;
   numbrook::KeptWork kept(form, edit, store, folder, clock, dialogs);

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "app/CalcWindow_win.h"
+#include "calc/Settings.h"
 #include "headless/MemoryHost.h"
-#include "headless/MemoryRegistry.h"
+#include "headless/MemorySettingsStore.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/StoredSkin.h"
 #include "skin/form/SkinForm_win.h"
@@ -83,7 +84,7 @@ class SkinnedFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CalcWindowOptions options;
-    options.services.registry = &registry_;
+    options.services.settings = &registry_;
     options.services.taskbar = &taskbar_;
     options.services.dialogs = &dialogs_;
     options.quitOnClose = false;
@@ -125,7 +126,7 @@ class SkinnedFrameTest : public ::testing::Test {
     Pump();
   }
 
-  MemoryRegistry registry_;
+  MemorySettingsStore registry_;
   MemoryTaskbar taskbar_;
   MemoryDialogs dialogs_;
   std::unique_ptr<CalcWindow> window_;
@@ -236,7 +237,7 @@ TEST_F(SkinnedFrameTest, CloseButtonClosesAndSavesTheSettings) {
   SendMessageW(Form(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
   Pump();
   EXPECT_TRUE(window_->Closed());
-  auto& values = registry_.keys["Software\\Numbrook"];
+  auto& values = registry_.keys[kSettingsKey];
   ASSERT_TRUE(values.count("FrmWidth")) << "the settings were not written";
   EXPECT_EQ(std::get<std::int32_t>(values["FrmWidth"]), 575);
 }
@@ -325,7 +326,7 @@ TEST_F(SkinnedFrameTest, ClosingInTheMiddleOfTheFadeIn) {
   }
   EXPECT_TRUE(window_->Closed());
   EXPECT_FALSE(IsWindow(form)) << "the window outlived its close";
-  EXPECT_TRUE(registry_.keys["Software\\Numbrook"].count("FrmWidth")) << "the close did not write the settings";
+  EXPECT_TRUE(registry_.keys[kSettingsKey].count("FrmWidth")) << "the close did not write the settings";
 }
 
 TEST_F(SkinnedFrameTest, PrivateQueriesAnswer) {

@@ -12,8 +12,9 @@
 #include <string>
 
 #include "app/CalcWindow_win.h"
+#include "calc/Settings.h"
 #include "headless/MemoryHost.h"
-#include "headless/MemoryRegistry.h"
+#include "headless/MemorySettingsStore.h"
 
 namespace numbrook {
 namespace {
@@ -50,13 +51,11 @@ void Pump() {
   }
 }
 
-const std::string kSettingsKey = "Software\\Numbrook";
-
 class CalcWindowTest : public ::testing::Test {
  protected:
   void Open(const VersionInfo* version = nullptr) {
     CalcWindowOptions options;
-    options.services.registry = &registry_;
+    options.services.settings = &registry_;
     options.services.taskbar = &taskbar_;
     options.services.dialogs = &dialogs_;
     options.services.version = version;
@@ -133,7 +132,7 @@ class CalcWindowTest : public ::testing::Test {
     return text;
   }
 
-  MemoryRegistry registry_;
+  MemorySettingsStore registry_;
   MemoryTaskbar taskbar_;
   MemoryDialogs dialogs_;
   std::unique_ptr<CalcWindow> window_;
@@ -330,7 +329,7 @@ TEST_F(CalcWindowTest, IllTypedAndOversizedSettingsAtShow) {
   values["FontName"] = longName;
   values["FontSize"] = std::string("20");  // not REG_DWORD: the block ends here
   values["BackColor"] = std::int32_t{0x00102030};
-  values["FrmTop"] = MemoryRegistry::OtherType{};
+  values["FrmTop"] = MemorySettingsStore::OtherType{};
   Open();
   LOGFONTW lf = PadLogFont(Pad());
   EXPECT_EQ(Narrow(lf.lfFaceName), longName.substr(0, 31));

@@ -1,16 +1,16 @@
 #pragma once
-// An in-memory settings store that answers like the real one: the same
+// An in-memory settings store that answers like the real ones: the same
 // errors and messages, typed values, and a switch that makes creating the
 // key fail (as for a user without write access).
 #include <map>
 #include <string>
 #include <variant>
 
-#include "platform/Registry.h"
+#include "platform/SettingsStore.h"
 
 namespace numbrook {
 
-class MemoryRegistry : public Registry {
+class MemorySettingsStore : public SettingsStore {
  public:
   // A value of a type the calculator never writes (REG_BINARY and the like).
   struct OtherType {};

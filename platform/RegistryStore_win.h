@@ -5,14 +5,14 @@
 #include "platform/Windows_win.h"
 
 #include "platform/Handles_win.h"
-#include "platform/Registry.h"
+#include "platform/SettingsStore.h"
 
 namespace numbrook {
 
-class WinRegistry : public Registry {
+class WinRegistryStore : public SettingsStore {
  public:
   // Keys are relative to `root`; the program uses HKEY_LOCAL_MACHINE.
-  explicit WinRegistry(HKEY root = HKEY_LOCAL_MACHINE) : root_(root) {}
+  explicit WinRegistryStore(HKEY root = HKEY_LOCAL_MACHINE) : root_(root) {}
 
   bool KeyExists(const std::string& key) override;
   bool OpenKey(const std::string& key, bool canCreate) override;
