@@ -10,7 +10,12 @@ ones the program asks Windows for.
 import os
 import struct
 import subprocess
+import sys
 import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "package"))
+import version  # noqa: E402  package/version.py: the program's version, from app/numbrook.rc
 
 FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
@@ -121,7 +126,7 @@ def window(g, imgs, W, H, active=True, looks=None, rolled=False):
 
 def write_all(out, imgs, g):
     os.makedirs(out, exist_ok=True)
-    title = "柚石文本计算器 1.0.0.1"
+    title = "柚石文本计算器 " + version.program_version(ROOT)
     tw = text_width(title, 12)
     th = 14
     W, H = 567 + 8, 400 + 37
