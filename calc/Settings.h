@@ -46,12 +46,13 @@ FontStyles TextToFontStyle(const std::string& text);
 
 // The values kept beside the nine: whether the pad is kept, whether the
 // window stays on top, and where the pad was left (caret and first visible
-// line, in the edit control's UTF-16 units and lines). Each member's
-// initializer is its default.
+// line, in the edit control's UTF-16 units and lines).
 //
-// A new kept value is a member here and one row in its kind's table in
-// Settings.cpp (kKeptFlags: 0 or 1, read as on unless 0; kKeptNumbers: any
-// 32-bit integer). The tables' order is the order of the writes.
+// A new kept value is a member here, its initializer the default, and one
+// row in its kind's table in Settings.cpp: kKeptFlags (stored as 0 or 1,
+// read as on unless 0) or kKeptNumbers (any 32-bit integer). The rows are
+// written in table order. A value of another kind (a text) gets a table and
+// a reading rule of its own there.
 struct KeptSettings {
   bool keepPad = true;        // KeepPad
   bool stayOnTop = false;     // StayOnTop
@@ -62,7 +63,8 @@ struct KeptSettings {
 // Each value on its own: a missing or ill-typed one keeps its default; no
 // key, all defaults.
 KeptSettings ReadKeptSettings(SettingsStore& store);
-// Into the key when it exists (it is never created here).
+// Into the key when it exists (it is never created here); a failed write
+// throws SettingsStoreError.
 void WriteKeptSettings(SettingsStore& store, const KeptSettings& values);
 
 }  // namespace numbrook
