@@ -2,7 +2,17 @@
 // of the calculator's size and paints it black. The start-up measurement
 // compares the calculator against it under the same Wine, so that Wine's own
 // process and window start-up cancel out.
+//
+//   numbrook-peer [FILE]   with FILE (UTF-8), the window holds a bare edit
+//                          control of the pad's style and font that takes the
+//                          file's text after the window shows, as the
+//                          calculator takes its kept pad: the time Wine's
+//                          edit control alone needs for that text.
 #include "platform/Windows_win.h"
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
 
 namespace {
 
@@ -20,9 +30,22 @@ LRESULT CALLBACK PeerProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
   return DefWindowProcW(hwnd, msg, w, l);
 }
 
+std::wstring ReadUtf8(const wchar_t* path) {
+  FILE* file = _wfopen(path, L"rb");
+  if (!file) return {};
+  std::string utf8;
+  char buffer[65536];
+  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, file)) > 0;) utf8.append(buffer, got);
+  fclose(file);
+  std::wstring wide(utf8.size() + 1, L'\0');
+  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                           &wide[0], static_cast<int>(wide.size()))));
+  return wide;
+}
+
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) {
   WNDCLASSW wc = {};
   wc.lpfnWndProc = PeerProc;
   wc.hInstance = instance;
@@ -33,7 +56,24 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
   HWND hwnd = CreateWindowExW(0, L"NumbrookPeer", L"numbrook-peer", WS_OVERLAPPEDWINDOW, 222, 177, r.right - r.left,
                               r.bottom - r.top, nullptr, nullptr, instance, nullptr);
+  HWND edit = nullptr;
+  std::wstring path = commandLine;
+  if (path.size() >= 2 && path.front() == L'"') path = path.substr(1, path.find(L'"', 1) - 1);
+  if (!path.empty()) {
+    // The calculator's pad: word wrap, vertical scroll bar, Courier New -16.
+    RECT client;
+    GetClientRect(hwnd, &client);
+    edit = CreateWindowExW(0, L"EDIT", L"",
+                           WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                           0, 0, client.right, client.bottom, hwnd, nullptr, instance, nullptr);
+    SendMessageW(edit, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    LOGFONTW font{};
+    font.lfHeight = -16;
+    wcscpy(font.lfFaceName, L"Courier New");
+    SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(CreateFontIndirectW(&font)), FALSE);
+  }
   ShowWindow(hwnd, show);
+  if (edit) SetWindowTextW(edit, ReadUtf8(path.c_str()).c_str());
   UpdateWindow(hwnd);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -21,7 +21,7 @@
 //   numbrook-probe visible CLASS        1 when a top-level window of CLASS is visible, else 0
 //   numbrook-probe show CLASS           show the top-level window of CLASS without activating it
 //   numbrook-probe acp                  the ANSI code page and the user locale, as the program sees them
-//   numbrook-probe launch-time EXE      ms from process start to its first shown,
+//   numbrook-probe launch-time EXE [ARG]  ms from process start to its first shown,
 //                                       painted top-level window; then ends it
 //   numbrook-probe count                how many visible calculator windows there are
 //   numbrook-probe front                1 when the calculator is the foreground window, else 0
@@ -36,6 +36,13 @@
 //                                       Ctrl+V), then sends the "=" key (key down,
 //                                       character, key up); prints the ms of the paste,
 //                                       the ms of the "=" and the pad's last line
+//   numbrook-probe key-times FILE|- end|middle [strokes]
+//                                       puts the UTF-8 text of FILE in the pad (WM_SETTEXT;
+//                                       "-": empties it), then times single key strokes
+//                                       (key down, character, key up) at the end of the pad
+//                                       or at the start of its middle line: a digit, "="
+//                                       after 1+1, Enter after a non-command word; prints
+//                                       the median and every stroke, in ms
 //
 // The calculator is found by its window class, else by the brand at the start
 // of its caption. Exit status: 0 ok, 1 not found or failed, 2 usage.
@@ -44,6 +51,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -207,10 +215,11 @@ BOOL CALLBACK FindShownWindowOf(HWND hwnd, LPARAM arg) {
 // Start-up time as the user sees it: from CreateProcess to the first visible
 // top-level window of the new process with nothing left to paint. Both
 // programs compared are started the same way under the same wineserver.
-int LaunchTime(const wchar_t* exe) {
+int LaunchTime(const wchar_t* exe, const wchar_t* argument) {
   LARGE_INTEGER frequency, start, now;
   QueryPerformanceFrequency(&frequency);
   std::wstring commandLine = std::wstring(L"\"") + exe + L"\"";
+  if (argument) commandLine += std::wstring(L" \"") + argument + L"\"";
   STARTUPINFOW si = {};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi = {};
@@ -279,9 +288,10 @@ bool SetClipboardText(const std::wstring& text) {
   return set;
 }
 
-int PasteEquals(HWND pad, const wchar_t* path) {
+std::wstring ReadUtf8File(const wchar_t* path, bool& ok) {
+  ok = false;
   FILE* file = _wfopen(path, L"rb");
-  if (!file) return Fail("cannot read the file");
+  if (!file) return {};
   std::string utf8;
   char buffer[65536];
   for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, file)) > 0;) utf8.append(buffer, got);
@@ -289,6 +299,14 @@ int PasteEquals(HWND pad, const wchar_t* path) {
   std::wstring wide(utf8.size(), L'\0');
   wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
                                                            &wide[0], static_cast<int>(wide.size()))));
+  ok = true;
+  return wide;
+}
+
+int PasteEquals(HWND pad, const wchar_t* path) {
+  bool ok = false;
+  const std::wstring wide = ReadUtf8File(path, ok);
+  if (!ok) return Fail("cannot read the file");
   std::wstring text;
   for (std::size_t i = 0; i < wide.size(); ++i) {
     if (wide[i] == L'\n' && (i == 0 || wide[i - 1] != L'\r')) text += L'\r';
@@ -317,12 +335,87 @@ int PasteEquals(HWND pad, const wchar_t* path) {
   return 0;
 }
 
+// One key stroke as the keyboard delivers it, from key down until the key up
+// has been handled; ms.
+double Stroke(HWND pad, UINT key, wchar_t character) {
+  const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+  LARGE_INTEGER frequency, start, done;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  SendMessageW(pad, WM_KEYDOWN, key, 1 | (scan << 16));
+  SendMessageW(pad, WM_CHAR, character, 1 | (scan << 16));
+  SendMessageW(pad, WM_KEYUP, key, 1 | (scan << 16) | 0xC0000000u);
+  QueryPerformanceCounter(&done);
+  return Ms(start, done, frequency);
+}
+
+// Key strokes timed at the end of the pad or in its middle. Before each
+// stroke the text it needs is put in place with EM_REPLACESEL (no key
+// events), and the program is left a moment to paint, so that no stroke
+// pays for the one before.
+int KeyTimes(HWND pad, const wchar_t* path, bool middle, int strokes) {
+  if (wcscmp(path, L"-") != 0) {
+    bool ok = false;
+    const std::wstring text = ReadUtf8File(path, ok);
+    if (!ok) return Fail("cannot read the file");
+    LARGE_INTEGER frequency, start, done;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    DWORD_PTR ignored;
+    SendMessageTimeoutW(pad, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_ABORTIFHUNG, 120000, &ignored);
+    QueryPerformanceCounter(&done);
+    printf("pad filled: %ld characters in %.0f ms\n", static_cast<long>(PadMessage(pad, WM_GETTEXTLENGTH, 0, 0)),
+           Ms(start, done, frequency));
+  } else {
+    PadMessage(pad, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  }
+  struct Kind {
+    const char* name;
+    const wchar_t* before;  // put at the caret's place first, the caret behind it
+    UINT key;
+    wchar_t character;
+  };
+  const Kind kinds[] = {{"digit", L"", '7', L'7'},
+                        {"\"=\" after 1+1", L"1+1", VK_OEM_PLUS, L'='},
+                        {"Enter after a word", L"abc", VK_RETURN, L'\r'}};
+  for (const Kind& kind : kinds) {
+    std::vector<double> times;
+    // One stroke more than measured: the first warms the program's path.
+    for (int i = 0; i <= strokes; ++i) {
+      LRESULT at = PadMessage(pad, WM_GETTEXTLENGTH, 0, 0);
+      std::wstring before = kind.before;
+      if (middle) {
+        // The start of the middle line; its own line for what is typed.
+        const LRESULT lines = PadMessage(pad, EM_GETLINECOUNT, 0, 0);
+        at = PadMessage(pad, EM_LINEINDEX, lines / 2, 0);
+        if (!before.empty()) {
+          PadMessage(pad, EM_SETSEL, at, at);
+          PadMessage(pad, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"\r\n"));
+        }
+      }
+      PadMessage(pad, EM_SETSEL, at, at);
+      if (!before.empty()) PadMessage(pad, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(before.c_str()));
+      Sleep(150);
+      PadMessage(pad, WM_NULL, 0, 0);
+      const double ms = Stroke(pad, kind.key, kind.character);
+      if (i > 0) times.push_back(ms);
+    }
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    printf("%-20s median %6.1f ms;", kind.name, sorted.empty() ? 0.0 : sorted[sorted.size() / 2]);
+    for (double ms : times) printf(" %.1f", ms);
+    printf("\n");
+  }
+  return 0;
+}
+
 int Usage() {
   fprintf(stderr,
           "usage: numbrook-probe find [ms] | text | shown | caption | rect | state | caret | layout |\n"
           "       measure FACE HEIGHT TEXT | move X Y W H | close | visible CLASS |\n"
-          "       show CLASS | acp | launch-time EXE | count | front | exstyle | minimize |\n"
-          "       dialog-text | dialog-ok | end-session | topline | paste-equals FILE\n");
+          "       show CLASS | acp | launch-time EXE [ARG] | count | front | exstyle | minimize |\n"
+          "       dialog-text | dialog-ok | end-session | topline | paste-equals FILE |\n"
+          "       key-times FILE|- end|middle [strokes]\n");
   return 2;
 }
 
@@ -351,7 +444,7 @@ int wmain(int argc, wchar_t** argv) {
     printf("code page %u, locale %04lx\n", GetACP(), static_cast<unsigned long>(GetUserDefaultLCID()));
     return 0;
   }
-  if (command == L"launch-time" && argc == 3) return LaunchTime(argv[2]);
+  if (command == L"launch-time" && (argc == 3 || argc == 4)) return LaunchTime(argv[2], argc == 4 ? argv[3] : nullptr);
   if (command == L"count") {
     int count = 0;
     EnumWindows(CountForms, reinterpret_cast<LPARAM>(&count));
@@ -383,6 +476,8 @@ int wmain(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"paste-equals" && argc == 3) return PasteEquals(pad, argv[2]);
+  if (command == L"key-times" && (argc == 4 || argc == 5))
+    return KeyTimes(pad, argv[2], wcscmp(argv[3], L"middle") == 0, argc == 5 ? _wtoi(argv[4]) : 5);
   if (command == L"caption") {
     Print(Utf8(TextOf(form)));
     return 0;

@@ -3,7 +3,8 @@
 # its About text says), and measurements, not timed tests: the calculator's
 # start-up time against a minimal captioned window under the same Wine
 # (target: at most 1.5 times), the start-up with a kept pad of 1 MB against
-# the empty pad, and the save of a 1 MB pad. The figures are printed; only a
+# the empty pad and against a bare edit control taking the same text (the
+# floor Wine's edit control sets), and the save of a 1 MB pad. The figures are printed; only a
 # gross regression fails the run, never timing noise.
 #   usage: tests/win/run-perf.sh <build/win dir>
 #   NUMBROOK_STARTUP_RUNS   start-ups per program (default 15)
@@ -77,10 +78,22 @@ while [ $i -lt "$runs" ]; do
   sleep 0.3
   i=$((i + 1))
 done
+# The floor Wine sets: a bare edit control of the pad's style and font taking
+# the same text after its window shows (numbrook-peer FILE).
+: >"$nbw_work/bare.times"
+pad_win=$(winepath -w "$nbw_pad_dir/pad.txt")
+i=0
+while [ $i -lt "$runs" ]; do
+  nbw_probe launch-time "$peer_win" "$pad_win" >>"$nbw_work/bare.times" || nbw_fail "peer run $i with a 1 MB text"
+  sleep 0.3
+  i=$((i + 1))
+done
 kept=$(fastest "$nbw_work/kept.times")
 nbw_log "start-up with a kept pad of $(stat -c %s "$nbw_pad_dir/pad.txt") bytes, ms (fastest; median; all):"
 nbw_log "  numbrook:       $kept; $(median "$nbw_work/kept.times"); $(tr '\n' ' ' <"$nbw_work/kept.times")"
+nbw_log "  bare edit:      $(fastest "$nbw_work/bare.times"); $(median "$nbw_work/bare.times"); $(tr '\n' ' ' <"$nbw_work/bare.times")"
 if [ -n "$kept" ] && [ -n "$app" ]; then
+  nbw_log "  against the bare edit control: $(awk -v k="$kept" -v b="$(fastest "$nbw_work/bare.times")" 'BEGIN {printf "%.2f", k / b}') (fastest)"
   nbw_log "  against the empty pad: $(awk -v k="$kept" -v a="$app" 'BEGIN {printf "%.2f", k / a}') (fastest), $(
     awk -v k="$(median "$nbw_work/kept.times")" -v a="$(median "$nbw_work/app.times")" 'BEGIN {printf "%.2f", k / a}') (medians)"
   # Wine's edit control lays out each line through its script layer: the
