@@ -42,7 +42,9 @@ void KeptWork::FillPad() {
 }
 
 void KeptWork::PadChanged() {
-  if (!loading_ && keeper_.Enabled()) saveTimer_.Start();  // a running timer starts again
+  if (loading_) return;
+  changed_ = true;
+  if (keeper_.Enabled()) saveTimer_.Start();  // a running timer starts again
 }
 
 bool KeptWork::Timer(WPARAM id) {
@@ -63,7 +65,9 @@ std::string KeptWork::PadText() const {
 
 void KeptWork::SaveNow() {
   saveTimer_.Stop();
-  if (keeper_.Enabled()) keeper_.Save(PadText());
+  // The whole text is read once per save, and only when it changed since
+  // the last one that succeeded (a failed save is tried again).
+  if (keeper_.Enabled() && changed_ && keeper_.Save(PadText())) changed_ = false;
   DWORD start = 0, end = 0;
   SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   settings_.caretPos = static_cast<std::int32_t>(start);
@@ -99,10 +103,12 @@ void KeptWork::AddMenuItems(TskMenuItem& menu) {
   keep->OnClick = [this](TskMenuItem&) {
     settings_.keepPad = !keeper_.Enabled();
     keeper_.SetEnabled(settings_.keepPad);
-    if (settings_.keepPad)
+    if (settings_.keepPad) {
+      changed_ = true;  // the files were deleted when it was turned off
       SaveNow();
-    else
+    } else {
       WriteSettings();
+    }
   };
   menu.Insert(at, std::make_unique<TskMenuItem>(u"-"));
   menu.Insert(at, std::move(keep));

@@ -59,7 +59,8 @@ class KeptWork {
   PadKeeper keeper_;
   KeptSettings settings_;
   bool loading_ = false;
-  std::wstring loaded_;  // read by Prepare, handed to the pad by FillPad
+  bool changed_ = false;  // the pad changed since the last save
+  std::wstring loaded_;   // read by Prepare, handed to the pad by FillPad
 };
 
 }  // namespace numbrook

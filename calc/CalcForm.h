@@ -91,4 +91,10 @@ class TCalcForm {
   std::string FRejectedText;
 };
 
+// The lines before the caret that the equals key and the command words read:
+// from a line start far enough back that the capture's region starts inside
+// them (or from the pad's start), so that the capture gives what it gives on
+// the whole pad while the read stays as short as the expression.
+CaretLines CaptureLines(const Pad& pad);
+
 }  // namespace numbrook

@@ -28,7 +28,8 @@ std::string TwoDigits(int value) {
 
 std::string TCalcForm::ReadCommandToken() const {
   if (host_.memo1.Empty()) return {};
-  return CommandWordBeforeCaret(host_.memo1.Text(), host_.memo1.CaretPos());
+  const CaretLines read = CaptureLines(host_.memo1);
+  return CommandWordBeforeCaret(read.text, read.caret);
 }
 
 void TCalcForm::Memo1KeyDown(int key) {

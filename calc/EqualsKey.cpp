@@ -2,6 +2,8 @@
 // the caret and parks the result; the release of the "=" key writes it behind
 // the "=" the pad inserted in between. Also the one way the calculator
 // appends lines to the pad.
+#include <cstdint>
+
 #include "calc/CalcForm.h"
 #include "engine/Calculator.h"
 #include "engine/Keywords.h"
@@ -9,13 +11,22 @@
 
 namespace numbrook {
 
+CaretLines CaptureLines(const Pad& pad) {
+  // Two lines cover an expression typed under an earlier result; each miss
+  // reads four times as far back, so the reads add up to little more than
+  // the last one.
+  for (std::size_t lines = 2;; lines = lines > SIZE_MAX / 4 ? SIZE_MAX : lines * 4) {
+    CaretLines read = pad.LinesToCaret(lines);
+    if (read.fromPadStart || RegionStartsWithin(read.text, read.caret)) return read;
+  }
+}
+
 void TCalcForm::AppendLine(const std::string& line) {
   Pad& pad = host_.memo1;
-  const std::string text = pad.Text();
-  const bool lastLineEmpty = text.empty() || (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0);
+  const bool lastLineEmpty = pad.LastLineEmpty();
   // Either way the line lands at the very end and the caret with it; an
   // empty last line is filled rather than followed by another one.
-  pad.SetCaretPos(text.size());
+  pad.MoveCaretToEnd();
   pad.InsertAtCaret(lastLineEmpty ? line + "\r\n" : "\r\n" + line);
 }
 
@@ -23,7 +34,8 @@ void TCalcForm::Memo1KeyPress(char32_t key) {
   if (key != U'=') return;
   // Normally made by FormShow; a key press outside show..close still works.
   if (!FTokens) FTokens = std::make_unique<Tokens>();
-  EqualsOutcome outcome = EvaluateBeforeCaret(host_.memo1.Text(), host_.memo1.CaretPos(), *FTokens);
+  const CaretLines read = CaptureLines(host_.memo1);
+  EqualsOutcome outcome = EvaluateBeforeCaret(read.text, read.caret, *FTokens);
   if (outcome.rejected) FRejectedText = std::move(*outcome.rejected);
   if (outcome.result) FResultText = std::move(*outcome.result);
   for (const std::string& line : outcome.lines) AppendLine(line);
@@ -31,12 +43,17 @@ void TCalcForm::Memo1KeyPress(char32_t key) {
 
 void TCalcForm::EqualsOutputStep(int key) {
   Pad& pad = host_.memo1;
-  if (key != kVkEquals) return;
-  const std::string text = pad.Text();
-  const std::size_t caret = pad.CaretPos();
-  if (caret == 0 || caret > text.size() || text[caret - 1] != '=') return;
-  pad.InsertAtCaret(FResultText);
+  if (key != kVkEquals || pad.ByteBeforeCaret() != '=') return;
   const std::string rejected = Trim(FRejectedText);
+  // At the end of the pad the result and the line break behind it are one
+  // insertion: each one costs the edit control time that grows with its text.
+  const CaretLines line = pad.LinesToCaret(1);
+  if (rejected.empty() && line.caret == line.text.size()) {
+    pad.InsertAtCaret(FResultText + "\r\n");
+    FResultText.clear();
+    return;
+  }
+  pad.InsertAtCaret(FResultText);
   if (!rejected.empty()) {
     AppendLine(std::string(texts::kRejectedOpen) + rejected + texts::kRejectedClose + texts::kRejectedSuffix);
     FRejectedText.clear();

@@ -34,4 +34,6 @@ std::string CommandWordBeforeCaret(const std::string& text, std::size_t caret) {
   return list.empty() ? std::string() : Trim(list.front());
 }
 
+bool RegionStartsWithin(const std::string& text, std::size_t caret) { return RegionFound(text, caret); }
+
 }  // namespace numbrook

@@ -31,4 +31,12 @@ EqualsOutcome EvaluateBeforeCaret(const std::string& text, std::size_t caret, To
 // the region, trimmed; empty when there is none.
 std::string CommandWordBeforeCaret(const std::string& text, std::size_t caret);
 
+// Whether the region before `caret` starts inside `text`: behind a close
+// mark, or on the line after an "=" on an earlier line. Then every longer
+// text that `text` ends, joined to it right behind a line feed, gives the
+// same region, tokens and outcome, as long as `text` runs to the first CR at
+// or behind the byte before the caret (or to the end of the longer text).
+// False for an empty text.
+bool RegionStartsWithin(const std::string& text, std::size_t caret);
+
 }  // namespace numbrook

@@ -135,6 +135,12 @@ bool LastPiece(const std::string& text, std::size_t begin, std::size_t end, std:
 
 }  // namespace
 
+bool RegionFound(const std::string& text, std::size_t caret) {
+  std::size_t begin, end;
+  // FindRegion leaves the start at 0 when it finds neither a mark nor an "=".
+  return Region(text, caret, begin, end) && begin > 0;
+}
+
 void CaptureExpression(Tokens& list, const std::string& text, std::size_t caret, std::string& rejected,
                        bool keepNumberTexts) {
   list.Clear();

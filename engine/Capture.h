@@ -15,6 +15,10 @@ namespace numbrook {
 void CaptureTokens(TokenList& list, const std::string& text, std::size_t caret, std::string& rejected,
                    bool commandMode);
 
+// Whether the region before `caret` starts behind the first byte of `text`
+// (a close mark or an "=" on an earlier line was found in it).
+bool RegionFound(const std::string& text, std::size_t caret);
+
 // Expression mode into classified tokens: the numbers come with their values,
 // and with their texts as captured if `keepNumberTexts`.
 void CaptureExpression(Tokens& list, const std::string& text, std::size_t caret, std::string& rejected,

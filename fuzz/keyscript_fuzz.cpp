@@ -4,26 +4,29 @@
 //   - 0xFF, one byte choosing the caret, raw pad bytes, 0xFF, a key script:
 //     the pad starts with those bytes (any bytes, not only valid GBK), so the
 //     handlers meet content no key script can produce.
-// Besides the sanitizers it checks that the caret stays inside the text and
+// Besides the sanitizers it checks that the caret stays inside the text,
 // that the only error reaching the error box is Revert's, when no position
-// was saved before.
+// was saved before, and after every stroke that the lines the handlers read
+// before the caret (CaptureLines) give the equals key and the command words
+// exactly what the whole text gives.
 //
-// Every handler rescans the whole pad, and a script of a few hundred bytes
-// can grow it to near a megabyte (each Enter on an unknown word echoes the
-// whole line back), so one input could cost a second. Strokes stop once the
-// pad text the handlers were given adds up to kPadBudget bytes, and the same
-// input always stops at the same stroke. 32 KiB still lets a pad grow to
-// a few KiB over hundreds of strokes; a megabyte made the target three
-// times slower.
+// That check reads the whole pad, and a script of a few hundred bytes can
+// grow it to near a megabyte (each Enter on an unknown word echoes the whole
+// line back), so one input could cost a second. Strokes stop once the pad
+// texts checked add up to kPadBudget bytes, and the same input always stops
+// at the same stroke. 32 KiB still lets a pad grow to a few KiB over
+// hundreds of strokes; a megabyte made the target three times slower.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "platform/GbkText.h"
+#include "calc/CalcForm.h"
+#include "engine/Calculator.h"
 #include "headless/KeyStroke.h"
 #include "headless/PadSession.h"
+#include "platform/GbkText.h"
 
 using namespace numbrook;
 
@@ -34,6 +37,18 @@ void Check(bool condition) {
 }
 
 constexpr std::size_t kPadBudget = 32u << 10;
+
+void CheckReadsMatchTheWholeText(const MemoryPad& pad) {
+  const CaretLines read = CaptureLines(pad);
+  const std::string text = pad.Text();
+  const std::size_t caret = pad.CaretPos();
+  Check(read.caret <= caret && text.compare(caret - read.caret, read.text.size(), read.text) == 0);
+  Tokens wholeTokens, readTokens;
+  const EqualsOutcome whole = EvaluateBeforeCaret(text, caret, wholeTokens);
+  const EqualsOutcome part = EvaluateBeforeCaret(read.text, read.caret, readTokens);
+  Check(part.rejected == whole.rejected && part.result == whole.result && part.lines == whole.lines);
+  Check(CommandWordBeforeCaret(read.text, read.caret) == CommandWordBeforeCaret(text, caret));
+}
 
 }  // namespace
 
@@ -72,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scanned += size;
     Check(session.pad.CaretPos() <= size);
     Check(session.pad.SelEnd() <= size);
+    CheckReadsMatchTheWholeText(session.pad);
     // The pointer handlers never touch the text; run them now and then.
     if (i % 5 == 4) session.Guard([&] { session.Form().Memo1MouseMove(); });
     if (i % 7 == 6) session.Guard([&] { session.Form().Timer1Timer(); });

@@ -21,6 +21,20 @@ std::size_t SyncPointBefore(const std::string& text, std::size_t pos) {
 
 void MemoryPad::SetCaretPos(std::size_t pos) { MoveTo(std::min(pos, text_.size())); }
 
+CaretLines MemoryPad::LinesToCaret(std::size_t lines) const {
+  std::size_t from, to;
+  CaretLinesSpan(text_.data(), text_.size(), caret_, lines, from, to);
+  CaretLines read;
+  read.text.assign(text_, from, to - from);
+  read.caret = caret_ - from;
+  read.fromPadStart = from == 0;
+  return read;
+}
+
+bool MemoryPad::LastLineEmpty() const {
+  return text_.empty() || (text_.size() >= 2 && text_.compare(text_.size() - 2, 2, "\r\n") == 0);
+}
+
 void MemoryPad::InsertAtCaret(const std::string& text) {
   const std::size_t start = SelStart();
   text_.replace(start, SelEnd() - start, text);

@@ -14,14 +14,21 @@ namespace numbrook {
 
 class MemoryPad : public Pad {
  public:
+  // The whole text: for tests and the pad tool's output; the handlers read
+  // only through the Pad seam.
+  std::string Text() const { return text_; }
+
   // Pad
-  std::string Text() const override { return text_; }
   bool Empty() const override { return text_.empty(); }
   // The length of Text() without copying it.
   std::size_t Size() const { return text_.size(); }
   // The caret is the active end of the selection.
   std::size_t CaretPos() const override { return caret_; }
   void SetCaretPos(std::size_t pos) override;
+  CaretLines LinesToCaret(std::size_t lines) const override;
+  char ByteBeforeCaret() const override { return caret_ == 0 ? '\0' : text_[caret_ - 1]; }
+  bool LastLineEmpty() const override;
+  void MoveCaretToEnd() override { MoveTo(text_.size()); }
   void InsertAtCaret(const std::string& text) override;
   void Clear() override;
   PadFont Font() const override { return font_; }

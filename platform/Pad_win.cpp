@@ -7,6 +7,40 @@
 #include "platform/Gbk_win.h"
 
 namespace numbrook {
+namespace {
+
+// The control's text, read in place from its own buffer (EM_GETHANDLE), so
+// that the key path copies and converts only the part it needs; a copy of
+// the whole text only if the control gives no buffer. No message may reach
+// the control while this is held.
+class PadText {
+ public:
+  explicit PadText(HWND edit)
+      : size_(static_cast<std::size_t>(std::max(GetWindowTextLengthW(edit), 0))),
+        handle_(reinterpret_cast<HLOCAL>(SendMessageW(edit, EM_GETHANDLE, 0, 0))),
+        data_(handle_ ? static_cast<const wchar_t*>(LocalLock(handle_)) : nullptr) {
+    if (data_) return;
+    copy_.resize(size_ + 1);
+    copy_.resize(static_cast<std::size_t>(std::max(GetWindowTextW(edit, &copy_[0], static_cast<int>(size_ + 1)), 0)));
+    size_ = copy_.size();
+  }
+  ~PadText() {
+    if (data_) LocalUnlock(handle_);
+  }
+  PadText(const PadText&) = delete;
+  PadText& operator=(const PadText&) = delete;
+
+  const wchar_t* Data() const { return data_ ? data_ : copy_.c_str(); }
+  std::size_t Size() const { return size_; }
+
+ private:
+  std::size_t size_;
+  HLOCAL handle_;
+  const wchar_t* data_;
+  std::wstring copy_;
+};
+
+}  // namespace
 
 WinPad::WinPad(HWND edit) : edit_(edit) {
   // The default limit is 32K characters; the pad must keep taking text.
@@ -15,34 +49,71 @@ WinPad::WinPad(HWND edit) : edit_(edit) {
   SetBackColor(0x000000);
 }
 
-std::wstring WinPad::WideText() const {
-  const int length = GetWindowTextLengthW(edit_);
-  if (length <= 0) return {};
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(edit_, &text[0], length + 1);
-  text.resize(static_cast<std::size_t>(std::max(got, 0)));
-  return text;
-}
-
-std::string WinPad::Text() const { return WideToGbk(WideText()); }
-
 bool WinPad::Empty() const { return GetWindowTextLengthW(edit_) == 0; }
 
-std::size_t WinPad::CaretPos() const {
-  DWORD start = 0, end = 0;
-  SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const std::wstring text = WideText();
+std::size_t WinPad::CaretUnit() const {
   // With a selection the caret counts as its start: that is where typing
   // (the "=" key included) puts the next character.
-  const std::size_t units = std::min<std::size_t>(start, text.size());
-  return WideToGbk(text.data(), units).size();
+  DWORD start = 0, end = 0;
+  SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return start;
+}
+
+CaretLines WinPad::LinesToCaret(std::size_t lines) const {
+  const std::size_t caret = CaretUnit();
+  const PadText pad(edit_);
+  const wchar_t* text = pad.Data();
+  const std::size_t at = std::min(caret, pad.Size());
+  std::size_t from, to;
+  CaretLinesSpan(text, pad.Size(), at, lines, from, to);
+  CaretLines read;
+  read.text = WideToGbk(text + from, at - from);
+  read.caret = read.text.size();
+  read.text += WideToGbk(text + at, to - at);
+  read.fromPadStart = from == 0;
+  return read;
+}
+
+char WinPad::ByteBeforeCaret() const {
+  const std::size_t caret = CaretUnit();
+  const PadText pad(edit_);
+  const std::size_t at = std::min(caret, pad.Size());
+  if (at == 0) return '\0';
+  // A character beyond the BMP is two units.
+  const std::size_t units = at >= 2 && IS_SURROGATE_PAIR(pad.Data()[at - 2], pad.Data()[at - 1]) ? 2 : 1;
+  const std::string last = WideToGbk(pad.Data() + at - units, units);
+  return last.empty() ? '\0' : last.back();
+}
+
+bool WinPad::LastLineEmpty() const {
+  const PadText pad(edit_);
+  const std::size_t size = pad.Size();
+  return size == 0 || (size >= 2 && pad.Data()[size - 2] == L'\r' && pad.Data()[size - 1] == L'\n');
+}
+
+void WinPad::MoveCaretToEnd() {
+  const int length = GetWindowTextLengthW(edit_);
+  SendMessageW(edit_, EM_SETSEL, length, length);
+  SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+}
+
+std::size_t WinPad::CaretPos() const {
+  const std::size_t caret = CaretUnit();
+  const PadText pad(edit_);
+  return WideToGbk(pad.Data(), std::min(caret, pad.Size())).size();
 }
 
 void WinPad::SetCaretPos(std::size_t pos) {
-  const std::wstring text = WideText();
+  const std::size_t unit = UnitOfByte(pos);
+  SendMessageW(edit_, EM_SETSEL, unit, unit);
+  SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+}
+
+std::size_t WinPad::UnitOfByte(std::size_t pos) const {
+  const PadText pad(edit_);
   // Each unit is at least one byte, so the first `pos` units cover `pos` bytes.
-  const std::size_t span = std::min(pos, text.size());
-  const std::string gbk = WideToGbk(text.data(), span);
+  const std::size_t span = std::min(pos, pad.Size());
+  const std::string gbk = WideToGbk(pad.Data(), span);
   std::size_t unit = 0, byte = 0;
   while (unit < span && byte < gbk.size()) {
     // WideToGbk's output is whole characters: a lead byte always has its trail.
@@ -51,8 +122,7 @@ void WinPad::SetCaretPos(std::size_t pos) {
     byte += width;
     ++unit;
   }
-  SendMessageW(edit_, EM_SETSEL, unit, unit);
-  SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+  return unit;
 }
 
 void WinPad::InsertAtCaret(const std::string& text) {

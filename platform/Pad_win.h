@@ -1,7 +1,8 @@
 #pragma once
 // Memo1 on Windows: a Unicode multi-line EDIT control seen as GBK bytes.
 // The control counts UTF-16 units; every position crossing this class is
-// converted to and from GBK byte counts.
+// converted to and from GBK byte counts. The key path reads the control's
+// own buffer in place and converts only the lines it needs.
 #include "platform/Windows_win.h"
 
 #include "platform/Handles_win.h"
@@ -15,10 +16,13 @@ class WinPad : public Pad {
   // (Courier New, -16, white), a black background and no text limit to speak of.
   explicit WinPad(HWND edit);
 
-  std::string Text() const override;
   bool Empty() const override;
   std::size_t CaretPos() const override;
   void SetCaretPos(std::size_t pos) override;
+  CaretLines LinesToCaret(std::size_t lines) const override;
+  char ByteBeforeCaret() const override;
+  bool LastLineEmpty() const override;
+  void MoveCaretToEnd() override;
   void InsertAtCaret(const std::string& text) override;
   void Clear() override;
   PadFont Font() const override;
@@ -44,7 +48,9 @@ class WinPad : public Pad {
   static constexpr UINT kTextLimit = 0x7FFFFFFE;
 
  private:
-  std::wstring WideText() const;
+  std::size_t CaretUnit() const;
+  // The UTF-16 position of byte position `pos` (GBK) of the text.
+  std::size_t UnitOfByte(std::size_t pos) const;
   bool MouseOverClient() const;
   void ApplyFont(UniqueFont font);
 

@@ -25,12 +25,14 @@ print('+\n'.join(lines))" "$terms" "$per_line" >"$nbw_work/sum.txt"
 numbrook_display
 nbw_locale en
 nbw_prefix paste
+# Each run starts from an empty pad: nothing is kept from the run before.
+nbw_reg_add /v KeepPad /t REG_DWORD /d 0
 sum_win=$(winepath -w "$nbw_work/sum.txt")
-i=0
-while [ "$i" -lt "$runs" ]; do
+run=0
+while [ "$run" -lt "$runs" ]; do
   nbw_start || exit 1
   nbw_log "$terms terms, $per_line a line: $(nbw_probe paste-equals "$sum_win")"
   nbw_probe close >/dev/null 2>&1
   nbw_wait_exit 20 || nbw_log "  (the program did not end in time)"
-  i=$((i + 1))
+  run=$((run + 1))
 done
