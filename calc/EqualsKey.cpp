@@ -12,10 +12,10 @@
 namespace numbrook {
 
 CaretLines CaptureLines(const Pad& pad) {
-  // Two lines cover an expression typed under an earlier result; each miss
-  // reads four times as far back, so the reads add up to little more than
-  // the last one.
-  for (std::size_t lines = 2;; lines = lines > SIZE_MAX / 4 ? SIZE_MAX : lines * 4) {
+  // Three lines cover an expression typed under an earlier result, and the
+  // empty line behind a command word; each miss reads four times as far
+  // back, so the reads add up to little more than the last one.
+  for (std::size_t lines = 3;; lines = lines > SIZE_MAX / 4 ? SIZE_MAX : lines * 4) {
     CaretLines read = pad.LinesToCaret(lines);
     if (read.fromPadStart || RegionStartsWithin(read.text, read.caret)) return read;
   }

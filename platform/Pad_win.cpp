@@ -79,9 +79,8 @@ char WinPad::ByteBeforeCaret() const {
   const PadText pad(edit_);
   const std::size_t at = std::min(caret, pad.Size());
   if (at == 0) return '\0';
-  // A character beyond the BMP is two units.
-  const std::size_t units = at >= 2 && IS_SURROGATE_PAIR(pad.Data()[at - 2], pad.Data()[at - 1]) ? 2 : 1;
-  const std::string last = WideToGbk(pad.Data() + at - units, units);
+  // GBK has no character beyond the BMP: either half of one is a "?".
+  const std::string last = WideToGbk(pad.Data() + at - 1, 1);
   return last.empty() ? '\0' : last.back();
 }
 
@@ -104,25 +103,23 @@ std::size_t WinPad::CaretPos() const {
 }
 
 void WinPad::SetCaretPos(std::size_t pos) {
-  const std::size_t unit = UnitOfByte(pos);
+  std::size_t unit = 0;
+  {
+    const PadText pad(edit_);
+    // Each unit is at least one byte, so the first `pos` units cover `pos` bytes.
+    const std::size_t span = std::min(pos, pad.Size());
+    const std::string gbk = WideToGbk(pad.Data(), span);
+    std::size_t byte = 0;
+    while (unit < span && byte < gbk.size()) {
+      // WideToGbk's output is whole characters: a lead byte always has its trail.
+      const std::size_t width = IsGbkLeadByte(static_cast<unsigned char>(gbk[byte])) ? 2 : 1;
+      if (byte + width > pos) break;  // a position inside a character goes before it
+      byte += width;
+      ++unit;
+    }
+  }  // the buffer is released before the control moves its caret
   SendMessageW(edit_, EM_SETSEL, unit, unit);
   SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
-}
-
-std::size_t WinPad::UnitOfByte(std::size_t pos) const {
-  const PadText pad(edit_);
-  // Each unit is at least one byte, so the first `pos` units cover `pos` bytes.
-  const std::size_t span = std::min(pos, pad.Size());
-  const std::string gbk = WideToGbk(pad.Data(), span);
-  std::size_t unit = 0, byte = 0;
-  while (unit < span && byte < gbk.size()) {
-    // WideToGbk's output is whole characters: a lead byte always has its trail.
-    const std::size_t width = IsGbkLeadByte(static_cast<unsigned char>(gbk[byte])) ? 2 : 1;
-    if (byte + width > pos) break;  // a position inside a character goes before it
-    byte += width;
-    ++unit;
-  }
-  return unit;
 }
 
 void WinPad::InsertAtCaret(const std::string& text) {

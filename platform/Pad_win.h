@@ -49,8 +49,6 @@ class WinPad : public Pad {
 
  private:
   std::size_t CaretUnit() const;
-  // The UTF-16 position of byte position `pos` (GBK) of the text.
-  std::size_t UnitOfByte(std::size_t pos) const;
   bool MouseOverClient() const;
   void ApplyFont(UniqueFont font);
 

@@ -5,7 +5,8 @@
 //   numbrook-save-time [MEGABYTES] [RUNS]   prints each save in ms, then the median
 //
 // The pad folder is a fresh one under %TEMP%; one character changes before
-// each save, so each run writes the whole file.
+// each save, so each run writes the whole file. Last, a save with nothing
+// changed.
 #include "platform/Windows_win.h"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ int wmain(int argc, wchar_t** argv) {
   for (int i = 0; i < runs; ++i) {
     SendMessageW(edit, EM_SETSEL, 0, 1);
     SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(i % 2 ? L"1" : L"2"));
+    kept.PadChanged();  // the window's EN_CHANGE
     QueryPerformanceCounter(&start);
     kept.SaveNow();
     QueryPerformanceCounter(&end);
@@ -58,8 +60,12 @@ int wmain(int argc, wchar_t** argv) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   GetFileAttributesExW((folder + L"\\pad.txt").c_str(), GetFileExInfoStandard, &data);
   std::sort(times.begin(), times.end());
-  printf("\nmedian %.1f ms for %lu bytes; boxes %u\n", times[times.size() / 2], data.nFileSizeLow,
-         static_cast<unsigned>(dialogs.boxes.size()));
+  // A save with nothing changed since the last one reads nothing.
+  QueryPerformanceCounter(&start);
+  kept.SaveNow();
+  QueryPerformanceCounter(&end);
+  printf("\nmedian %.1f ms for %lu bytes; unchanged %.2f ms; boxes %u\n", times[times.size() / 2], data.nFileSizeLow,
+         1000.0 * (end.QuadPart - start.QuadPart) / frequency.QuadPart, static_cast<unsigned>(dialogs.boxes.size()));
   for (const wchar_t* name : {L"\\pad.txt", L"\\pad.bak"}) DeleteFileW((folder + name).c_str());
   RemoveDirectoryW(folder.c_str());
   DestroyWindow(form);
