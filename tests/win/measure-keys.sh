@@ -5,15 +5,17 @@
 # 1+1, and Enter after a non-command word. First in an empty pad, then in a
 # pad holding about 1 MB of earlier lines (sums, results and Chinese text),
 # with the caret at its end and at the start of its middle line. Printed are
-# the medians, every stroke, and the ratios of the 1 MB pad to the empty one
-# (target: at most 1.5). The kept pad is off, so no save runs between strokes.
+# the medians, the mean processor time of the program's thread a stroke (a
+# loaded machine moves it far less than the wall clock), every stroke, and
+# the ratios of the 1 MB pad to the empty one (target: at most 1.5). The kept
+# pad is off, so no save runs between strokes.
 #   usage: tests/win/measure-keys.sh <build/win dir> [strokes] [megabytes]
-#   strokes    measured strokes of each kind (default 5; one more warms up)
+#   strokes    measured strokes of each kind (default 15; one more warms up)
 #   megabytes  the size of the full pad (default 1)
 set -u
 . "$(dirname "$0")/lib.sh"
 
-strokes=${2:-5}
+strokes=${2:-15}
 megabytes=${3:-1}
 [ -f "$nbw_exe" ] || { nbw_log "no $nbw_exe"; exit 1; }
 lines=$((megabytes * 23832))
@@ -39,11 +41,12 @@ measure full-end "$pad_win" end
 measure full-middle "$pad_win" middle
 
 median_of() { sed -n "s/^$2 *median *\([0-9.]*\) ms.*/\1/p" "$nbw_work/$1"; }
-nbw_log "1 MB pad against the empty one (medians; target at most 1.5):"
+processor_of() { sed -n "s/^$2 *median.*processor *\([0-9.]*\) ms a stroke.*/\1/p" "$nbw_work/$1"; }
+ratio() { awk -v f="$1" -v e="$2" 'BEGIN {if (e > 0) printf "%.2f", f / e; else print "-"}'; }
+nbw_log "1 MB pad against the empty one (target at most 1.5): medians; processor times"
 for kind in digit '"=" after 1+1' 'Enter after a word'; do
-  empty=$(median_of empty "$kind")
   for place in end middle; do
-    full=$(median_of "full-$place" "$kind")
-    nbw_log "  $kind, caret at the $place: $(awk -v f="$full" -v e="$empty" 'BEGIN {printf "%.2f", f / e}')"
+    nbw_log "  $kind, caret at the $place: $(ratio "$(median_of "full-$place" "$kind")" "$(median_of empty "$kind")");" \
+      "$(ratio "$(processor_of "full-$place" "$kind")" "$(processor_of empty "$kind")")"
   done
 done

@@ -42,7 +42,8 @@
 //                                       (key down, character, key up) at the end of the pad
 //                                       or at the start of its middle line: a digit, "="
 //                                       after 1+1, Enter after a non-command word; prints
-//                                       the median and every stroke, in ms
+//                                       the median, the program thread's mean processor
+//                                       time and every stroke, in ms
 //
 // The calculator is found by its window class, else by the brand at the start
 // of its caption. Exit status: 0 ok, 1 not found or failed, 2 usage.
@@ -335,6 +336,22 @@ int PasteEquals(HWND pad, const wchar_t* path) {
   return 0;
 }
 
+// The processor time the thread of `window` has used, ms. Under a loaded
+// machine it moves far less than the wall clock; it counts in the system's
+// ticks (10 ms under Wine), so only a mean over many strokes tells.
+double ThreadMs(HWND window) {
+  HANDLE thread = OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, GetWindowThreadProcessId(window, nullptr));
+  FILETIME created, exited, kernel, user;
+  double ms = 0;
+  if (thread && GetThreadTimes(thread, &created, &exited, &kernel, &user)) {
+    ms = ((static_cast<ULONGLONG>(kernel.dwHighDateTime) << 32 | kernel.dwLowDateTime) +
+          (static_cast<ULONGLONG>(user.dwHighDateTime) << 32 | user.dwLowDateTime)) /
+         1e4;
+  }
+  if (thread) CloseHandle(thread);
+  return ms;
+}
+
 // One key stroke as the keyboard delivers it, from key down until the key up
 // has been handled; ms.
 double Stroke(HWND pad, UINT key, wchar_t character) {
@@ -380,6 +397,7 @@ int KeyTimes(HWND pad, const wchar_t* path, bool middle, int strokes) {
                         {"Enter after a word", L"abc", VK_RETURN, L'\r'}};
   for (const Kind& kind : kinds) {
     std::vector<double> times;
+    double cpu = 0;  // the program's thread
     // One stroke more than measured: the first warms the program's path.
     for (int i = 0; i <= strokes; ++i) {
       LRESULT at = PadMessage(pad, WM_GETTEXTLENGTH, 0, 0);
@@ -397,12 +415,17 @@ int KeyTimes(HWND pad, const wchar_t* path, bool middle, int strokes) {
       if (!before.empty()) PadMessage(pad, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(before.c_str()));
       Sleep(150);
       PadMessage(pad, WM_NULL, 0, 0);
+      const double cpuBefore = ThreadMs(pad);
       const double ms = Stroke(pad, kind.key, kind.character);
-      if (i > 0) times.push_back(ms);
+      if (i > 0) {
+        times.push_back(ms);
+        cpu += ThreadMs(pad) - cpuBefore;
+      }
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());
-    printf("%-20s median %6.1f ms;", kind.name, sorted.empty() ? 0.0 : sorted[sorted.size() / 2]);
+    printf("%-20s median %6.1f ms; processor %5.1f ms a stroke;", kind.name,
+           sorted.empty() ? 0.0 : sorted[sorted.size() / 2], times.empty() ? 0.0 : cpu / times.size());
     for (double ms : times) printf(" %.1f", ms);
     printf("\n");
   }
