@@ -6,8 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Keywords.h"
-#include "engine/Token.h"
+#include "engine/Calculator.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/FormWindow.h"
@@ -80,9 +79,10 @@ class TCalcForm {
   void EqualsOutputStep(int key);
   void EnterCommandStep();
   std::string ReadCommandToken() const;
+  void RunCommand(Command command);
   void EnterFullScreen();
   void LeaveFullScreen();
-  void WriteDateTimeLines(const std::string& word);
+  void WriteDateTimeLines(Command command);
   std::string TimeText(const LocalTime& now) const;
 
   CalcHost host_;

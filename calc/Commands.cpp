@@ -1,23 +1,14 @@
 // The command interpreter: the word before the end of the caret's line, read
 // on Enter. The two dialog commands run at key down, before the line break
 // lands; every other command runs at key up, after it.
-#include <initializer_list>
 #include <string>
 
 #include "calc/CalcForm.h"
 #include "engine/Calculator.h"
 #include "calc/CommandTexts.h"
-#include "engine/Keywords.h"
-#include "engine/NumberText.h"
 
 namespace numbrook {
 namespace {
-
-bool IsOneOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
-}
 
 std::string TwoDigits(int value) {
   std::string text = std::to_string(value);
@@ -34,45 +25,48 @@ std::string TCalcForm::ReadCommandToken() const {
 
 void TCalcForm::Memo1KeyDown(int key) {
   if (key != kVkReturn) return;
-  const std::string word = UpperCase(ReadCommandToken());
-  if (word == "SETFONT") {
-    // The dialog works on a copy; a cancelled dialog hands the copy back
-    // unchanged, so the pad's font is set from it either way.
-    PadFont font = host_.memo1.Font();
-    host_.dialogs.PickFont(font);
-    host_.memo1.SetFont(font);
-  }
-  if (word == "BACKCOLOR" || word == "BKCOLOR") {
-    Color color = host_.memo1.BackColor();
-    host_.dialogs.PickColor(color);
-    host_.memo1.SetBackColor(color);
-  }
+  const Word* word = FindCommand(ReadCommandToken());
+  if (word && word->phase == KeyPhase::kKeyDown) RunCommand(word->command);
 }
 
 void TCalcForm::EnterCommandStep() {
   const std::string token = ReadCommandToken();
-  const std::string word = UpperCase(token);
-
-  if (word == "CLEAR") {
-    host_.memo1.Clear();
-  } else if (IsOneOf(word, {"EXIT", "QUIT", "CLOSE"})) {
-    host_.window.Close();
-  } else if (IsOneOf(word, {"FULLSCREEN", "FULLSCR"})) {
-    EnterFullScreen();
-  } else if (IsOneOf(word, {"REVERT", "REV"})) {
-    LeaveFullScreen();
-  } else if (word == "HELP") {
-    WriteHelpText();
-  } else if (word == "ABOUT") {
-    WriteAboutText();
-  } else if (IsOneOf(word, {"DATETIME", "NOW", "DATE", "WEEK", "TIME"})) {
-    WriteDateTimeLines(word);
-  } else if (IsKeyword(token) || IsNumber(token) || token.empty() ||
-             IsOneOf(word, {"SETFONT", "BKCOLOR", "BACKCOLOR"})) {
-    // Keywords in their exact case, numbers and blank lines are ordinary
-    // input; the dialog words already ran at key down.
-  } else {
+  if (const Word* word = FindCommand(token)) {
+    // The dialog words already ran at key down.
+    if (word->phase == KeyPhase::kKeyUp) RunCommand(word->command);
+  } else if (!IsOrdinaryInput(token)) {
     AppendLine(texts::kCommandQuote + token + texts::kCommandQuote + texts::kNotCommand);
+  }
+}
+
+// Every command's action; the words that name them are the engine's table.
+void TCalcForm::RunCommand(Command command) {
+  switch (command) {
+    case Command::kNone: break;
+    case Command::kPickFont: {
+      // The dialog works on a copy; a cancelled dialog hands the copy back
+      // unchanged, so the pad's font is set from it either way.
+      PadFont font = host_.memo1.Font();
+      host_.dialogs.PickFont(font);
+      host_.memo1.SetFont(font);
+      break;
+    }
+    case Command::kPickBackColor: {
+      Color color = host_.memo1.BackColor();
+      host_.dialogs.PickColor(color);
+      host_.memo1.SetBackColor(color);
+      break;
+    }
+    case Command::kClear: host_.memo1.Clear(); break;
+    case Command::kClose: host_.window.Close(); break;
+    case Command::kFullScreen: EnterFullScreen(); break;
+    case Command::kRevert: LeaveFullScreen(); break;
+    case Command::kHelp: WriteHelpText(); break;
+    case Command::kAbout: WriteAboutText(); break;
+    case Command::kDateTime:
+    case Command::kDate:
+    case Command::kWeek:
+    case Command::kTime: WriteDateTimeLines(command); break;
   }
 }
 
@@ -109,23 +103,23 @@ std::string TCalcForm::WeekDayName(int dayOfWeek) const {
   return texts::kWeekDayNames[dayOfWeek - 1];
 }
 
-void TCalcForm::WriteDateTimeLines(const std::string& word) {
+void TCalcForm::WriteDateTimeLines(Command command) {
   const LocalTime now = host_.clock.Now();
   const std::string date = std::to_string(now.year) + texts::kYearUnit + std::to_string(now.month) + texts::kMonthUnit +
                            std::to_string(now.day) + texts::kDayUnit;
-  if (word == "DATETIME" || word == "NOW") {
+  if (command == Command::kDateTime) {
     // The time is read again: across midnight the two halves may disagree.
     const std::string value =
         date + WeekDayName(now.dayOfWeek) + " " + TimeText(host_.clock.Now()) + texts::kCloseEnding;
     AppendLine(texts::kDateTimeLabel);
     AppendLine(value);
-  } else if (word == "DATE") {
+  } else if (command == Command::kDate) {
     AppendLine(texts::kDateLabel);
     AppendLine(date + texts::kCloseEnding);
-  } else if (word == "WEEK") {
+  } else if (command == Command::kWeek) {
     AppendLine(texts::kWeekLabel);
     AppendLine(WeekDayName(now.dayOfWeek) + texts::kCloseEnding);
-  } else if (word == "TIME") {
+  } else if (command == Command::kTime) {
     AppendLine(texts::kTimeLabel);
     AppendLine(TimeText(now) + texts::kCloseEnding);
   }

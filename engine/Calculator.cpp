@@ -36,4 +36,11 @@ std::string CommandWordBeforeCaret(const std::string& text, std::size_t caret) {
 
 bool RegionStartsWithin(const std::string& text, std::size_t caret) { return RegionFound(text, caret); }
 
+const Word* FindCommand(const std::string& word) {
+  const Word* found = FindWord(word.data(), word.size());
+  return found && found->command != Command::kNone ? found : nullptr;
+}
+
+bool IsOrdinaryInput(const std::string& word) { return IsKeyword(word) || IsNumber(word) || word.empty(); }
+
 }  // namespace numbrook

@@ -2,11 +2,24 @@
 // The engine's API: what the "=" key and the Enter key make of the pad's
 // text in front of the caret. Text is GBK bytes with CR LF line breaks;
 // positions are bytes. Nothing here knows of a window or a pad.
+//
+// Code outside engine/ (the pad's controller, the headless host and its
+// tool, the program, the benchmarks) uses this header and these others:
+//   Keywords.h       the table of words and commands, Trim, UpperCase
+//   Token.h          Tokens, the equals key's scratch
+//   NumberText.h     number text and the program's decimal separator
+//   Texts.h          the engine's own lines for the pad
+//   FpEnvironment.h  the x87 precision the arithmetic needs
+//   GbkBytes.h       the GBK byte classes the capture and the pad share
+// Capture.h, Evaluator.h, ExtMath.h, BigUint.h and CalcError.h are the
+// engine's inside: only tests and the number-text fuzz target reach them
+// from outside.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Keywords.h"
 #include "engine/Token.h"
 
 namespace numbrook {
@@ -38,5 +51,14 @@ std::string CommandWordBeforeCaret(const std::string& text, std::size_t caret);
 // or behind the byte before the caret (or to the end of the longer text).
 // False for an empty text.
 bool RegionStartsWithin(const std::string& text, std::size_t caret);
+
+// The command that Enter runs for `word` (as CommandWordBeforeCaret reads
+// it), found in any case; nullptr when the word names none.
+const Word* FindCommand(const std::string& word);
+
+// Whether Enter takes `word`, when it names no command, as ordinary input: a
+// keyword in its exact case, a number, or nothing. Any other word gets the
+// "not a command" line.
+bool IsOrdinaryInput(const std::string& word);
 
 }  // namespace numbrook

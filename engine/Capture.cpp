@@ -161,9 +161,9 @@ void CaptureExpression(Tokens& list, const std::string& text, std::size_t caret,
       return;
     }
     TrimRange(text, from, to);
-    const int keyword = FindKeyword(text.data() + from, to - from, true);
-    if (keyword >= 0) {
-      token.kind = KeywordKind(keyword);
+    const Word* keyword = FindKeyword(text.data() + from, to - from);
+    if (keyword) {
+      token.kind = keyword->kind;
       // These command words stay in the pad after they ran and must not
       // spoil the next expression.
       if (token.kind != kSilentWord) list.Add(token, text.substr(from, to - from));

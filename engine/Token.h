@@ -13,6 +13,9 @@
 
 namespace numbrook {
 
+// Tokens as texts, for the evaluator's callers that work on texts.
+using TokenList = std::vector<std::string>;
+
 // The kinds 1 to 21 are the evaluator's passes, in the order they run.
 enum TokenKind : std::uint8_t {
   kOtherToken = 0,  // no number, no operator, no function ("CLEAR", "1.2.3")
@@ -83,11 +86,6 @@ struct Tokens {
   }
 };
 
-// The kind of a Keywords entry, and of a one-byte operator or parenthesis.
-TokenKind KeywordKind(int keyword);
-TokenKind OperatorKind(char op);
-// Appends the token for a text: a keyword in any case, a number text, or other.
-void AddClassified(Tokens& tokens, std::string text);
 // The number text of `value` as a token: its value is the text's value.
 Token ResultToken(long double value);
 

@@ -15,7 +15,7 @@ TEST(Keywords, TableInItsFixedOrder) {
       "INT",  "TRUNC", "FRAC",    "ARCTAN",     "COS",     "LN",     "PI",        "SIN",   "TAN",   "ROUND",
       "LOG2", "LOG10", "SETFONT", "BKCOLOR",    "ARCSIN",  "ARCCOS", "BACKCOLOR", "CLEAR", "CLOSE", "QUIT",
       "EXIT", "(",     ")",       "FULLSCREEN", "FULLSCR", "REVERT", "REV"};
-  for (int i = 0; i < 37; ++i) EXPECT_STREQ(expected[i], Keywords[i]) << "#" << i + 1;
+  for (int i = 0; i < 37; ++i) EXPECT_STREQ(expected[i], kWords[i].text) << "#" << i + 1;
 }
 
 TEST(Keywords, IsKeywordIsExactAndCaseSensitive) {
