@@ -1,12 +1,12 @@
-// The equals key's work on long pasted expressions: capture in expression
-// mode, then evaluation, with every intermediate value through number text.
+// The equals key's work on long pasted expressions, as the key does it:
+// capture in expression mode, then evaluation, with every intermediate value
+// through number text, and the result's number text.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
-#include "engine/Capture.h"
-#include "engine/Evaluator.h"
-#include "engine/NumberText.h"
+#include "engine/Calculator.h"
 
 namespace numbrook {
 namespace {
@@ -30,11 +30,8 @@ void Evaluate(benchmark::State& state, const std::string& text) {
   std::string result;
   for (auto _ : state) {
     Tokens tokens;
-    std::string rejected;
-    CaptureExpression(tokens, text, text.size(), rejected);
-    ExpressionEvaluator evaluator(nullptr);
-    const auto value = evaluator.Evaluate(tokens);
-    result = NumberToText(*value);
+    EqualsOutcome outcome = EvaluateBeforeCaret(text, text.size(), tokens);
+    result = std::move(*outcome.result);
     benchmark::DoNotOptimize(result);
   }
   state.SetLabel(result);
