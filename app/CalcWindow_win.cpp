@@ -7,13 +7,12 @@
 // handlers run around the control's own processing; no key is ever swallowed.
 #include "app/CalcWindow_win.h"
 
-#include <float.h>
-
 #include <exception>
 #include <stdexcept>
 
 #include "app/KeptWork_win.h"
 #include "calc/CalcForm.h"
+#include "engine/FpEnvironment.h"
 #include "platform/Clock_win.h"
 #include "platform/Dialogs_win.h"
 #include "platform/FormWindow_win.h"
@@ -41,10 +40,6 @@ constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLI
 // Word wrap (no ES_AUTOHSCROLL), Enter makes a line break, vertical scroll bar only.
 constexpr DWORD kPadStyle =
     WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
-
-// The evaluator works in the 80-bit format; a DLL run from a dialog or a
-// hook may have lowered the precision, so every handler starts by setting it.
-void UseExtendedPrecision() { _control87(_PC_64 | _RC_NEAR, _MCW_PC | _MCW_RC); }
 
 }  // namespace
 
@@ -205,6 +200,8 @@ CalcWindow::Impl::~Impl() {
 
 template <class Handler>
 bool CalcWindow::Impl::Guarded(Handler handler) {
+  // The evaluator works in the 80-bit format; a DLL run from a dialog or a
+  // hook may have lowered the precision, so every handler starts by setting it.
   UseExtendedPrecision();
   std::string text;
   try {

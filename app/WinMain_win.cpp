@@ -1,12 +1,11 @@
 // The program: start-up, message loop, end.
 #include "platform/Windows_win.h"
 
-#include <float.h>
-
 #include <cstdlib>
 
 #include "app/CalcWindow_win.h"
 #include "app/StartUp_win.h"
+#include "engine/FpEnvironment.h"
 #include "platform/Dialogs_win.h"
 
 // The runtime's default terminate handler demangles the type of the escaping
@@ -19,7 +18,7 @@ void __verbose_terminate_handler() { std::abort(); }
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   // MinGW's start-up code leaves 64-bit precision; set it anyway, the
   // evaluator's results depend on it.
-  _control87(_PC_64 | _RC_NEAR, _MCW_PC | _MCW_RC);
+  numbrook::UseExtendedPrecision();
   numbrook::WinDialogs startDialogs(nullptr, numbrook::ApplicationTitle());
   try {
     numbrook::OneWindow oneWindow;

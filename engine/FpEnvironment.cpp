@@ -8,6 +8,10 @@ namespace {
 constexpr std::uint16_t kPrecisionMask = 0x0F00;
 constexpr std::uint16_t kExtendedNearest = 0x0300;
 constexpr std::uint16_t kAllMasked = 0x003F;
+
+constexpr std::uint16_t ExtendedNearest(std::uint16_t word) {
+  return static_cast<std::uint16_t>((word & ~kPrecisionMask) | kExtendedNearest);
+}
 }  // namespace
 
 #if defined(__i386__) || defined(__x86_64__)
@@ -30,8 +34,14 @@ static void ClearX87Exceptions() {}
 
 #endif
 
+void UseExtendedPrecision() {
+  const std::uint16_t saved = X87ControlWord();
+  const std::uint16_t wanted = ExtendedNearest(saved);
+  if (wanted != saved) SetX87ControlWord(wanted);
+}
+
 ExtendedPrecisionGuard::ExtendedPrecisionGuard() : saved_(X87ControlWord()) {
-  const std::uint16_t wanted = static_cast<std::uint16_t>((saved_ & ~kPrecisionMask) | kExtendedNearest | kAllMasked);
+  const auto wanted = static_cast<std::uint16_t>(ExtendedNearest(saved_) | kAllMasked);
   if (wanted != saved_) SetX87ControlWord(wanted);
 }
 

@@ -21,6 +21,11 @@ class ExtendedPrecisionGuard {
   std::uint16_t saved_ = 0;
 };
 
+// Sets 64-bit precision and round-to-nearest for good, leaving the exception
+// masks as they are: the program does it at start and before every handler,
+// for its arithmetic outside the guard's reach. A no-op where there is no x87.
+void UseExtendedPrecision();
+
 // The current x87 control word (0 where there is no x87).
 std::uint16_t X87ControlWord();
 void SetX87ControlWord(std::uint16_t word);

@@ -176,5 +176,21 @@ TEST(ExtMath, GuardSetsTheFullSignificandAndRestores) {
   EXPECT_EQ(0xAAAAAAAAAAAAAAABp-65L, seen);
 }
 
+// What the program sets at start and before every handler: 64 bits and
+// round-to-nearest, and nothing else of the word changed (an unmasked
+// exception stays unmasked).
+TEST(ExtMath, UseExtendedPrecisionSetsOnlyPrecisionAndRounding) {
+  const std::uint16_t original = X87ControlWord();
+  ASSERT_NE(original, 0) << "no x87 here: the calculator needs its 80-bit format";
+  // 53 bits, rounding down, the zero-divide exception unmasked.
+  const auto lowered = static_cast<std::uint16_t>((original & ~0x0F04) | 0x0600);
+  SetX87ControlWord(lowered);
+  UseExtendedPrecision();
+  const std::uint16_t after = X87ControlWord();
+  SetX87ControlWord(original);
+  EXPECT_EQ(0x0300, after & 0x0F00) << std::hex << after;
+  EXPECT_EQ(lowered & ~0x0F00, after & ~0x0F00) << std::hex << after;
+}
+
 }  // namespace
 }  // namespace numbrook::extmath
