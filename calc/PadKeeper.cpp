@@ -8,40 +8,6 @@
 namespace numbrook {
 namespace {
 
-// Strict UTF-8 (no overlong forms, surrogates or values past U+10FFFF),
-// checked in place: a kept file may be 16 MB.
-bool ValidUtf8(const std::string& bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* end = p + bytes.size();
-  while (p < end) {
-    const unsigned c = *p;
-    if (c < 0x80) {
-      ++p;
-      continue;
-    }
-    int more = 0;
-    unsigned low = 0x80, high = 0xBF;  // range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-      more = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      more = 2;
-      if (c == 0xE0) low = 0xA0;
-      if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      more = 3;
-      if (c == 0xF0) low = 0x90;
-      if (c == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (end - p <= more || p[1] < low || p[1] > high) return false;
-    for (int i = 2; i <= more; ++i)
-      if ((p[i] & 0xC0) != 0x80) return false;
-    p += more + 1;
-  }
-  return true;
-}
-
 // Line ends as the edit control writes them; other text unchanged.
 std::string CrLfLines(const std::string& text) {
   std::string out;
@@ -85,7 +51,7 @@ std::string AsideName(const LocalTime& t, int attempt) {
 bool PadTextFromFile(const std::string& bytes, std::string& utf8) {
   if (bytes.find('\0') != std::string::npos) return false;
   std::string text = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? bytes.substr(3) : bytes;
-  if (!ValidUtf8(text)) text = GbkToUtf8(text);
+  if (!IsStrictUtf8(text)) text = GbkToUtf8(text);
   utf8 = CrLfLines(text);
   return true;
 }

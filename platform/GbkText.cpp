@@ -1,6 +1,37 @@
 #include "platform/GbkText.h"
 
 namespace numbrook {
+namespace {
+
+// The length (1 to 4) of the strict UTF-8 sequence at `p`, of which
+// `available` bytes are there, with its code point; 0 when none starts there
+// (a stray or missing continuation byte, an overlong form, a surrogate, a
+// value past U+10FFFF).
+std::size_t Utf8Sequence(const unsigned char* p, std::size_t available, char32_t& cp) {
+  const unsigned char lead = p[0];
+  std::size_t length;
+  char32_t minimum;
+  if (lead < 0x80) {
+    length = 1, cp = lead, minimum = 0;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2, cp = lead & 0x1F, minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, cp = lead & 0x0F, minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, cp = lead & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (length > available) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((p[k] & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (p[k] & 0x3F);
+  }
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return length;
+}
+
+}  // namespace
 
 std::size_t GbkUnitLength(const std::string& text, std::size_t pos) {
   if (pos >= text.size()) return 0;
@@ -33,40 +64,30 @@ bool AppendUtf8(char32_t cp, std::string& out) {
   return true;
 }
 
+bool IsStrictUtf8(const std::string& bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t n = bytes.size();
+  char32_t cp;
+  for (std::size_t i = 0; i < n;) {
+    if (p[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = Utf8Sequence(p + i, n - i, cp);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 bool DecodeUtf8(const std::string& utf8, std::u32string& out, std::size_t& badOffset) {
   out.clear();
-  std::size_t i = 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t n = utf8.size();
-  while (i < n) {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    std::size_t length;
+  for (std::size_t i = 0; i < n;) {
     char32_t cp;
-    char32_t minimum;
-    if (b0 < 0x80) {
-      length = 1, cp = b0, minimum = 0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-      length = 2, cp = b0 & 0x1F, minimum = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      length = 3, cp = b0 & 0x0F, minimum = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      length = 4, cp = b0 & 0x07, minimum = 0x10000;
-    } else {
-      badOffset = i;
-      return false;
-    }
-    if (length > n - i) {
-      badOffset = i;
-      return false;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto b = static_cast<unsigned char>(utf8[i + k]);
-      if ((b & 0xC0) != 0x80) {
-        badOffset = i;
-        return false;
-      }
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    const std::size_t length = Utf8Sequence(p + i, n - i, cp);
+    if (length == 0) {
       badOffset = i;
       return false;
     }

@@ -19,9 +19,11 @@ std::size_t GbkUnitLength(const std::string& text, std::size_t pos);
 // past U+10FFFF.
 bool AppendUtf8(std::u32string::value_type codePoint, std::string& out);
 
-// Strict UTF-8 decoding (no overlong forms, surrogates or values past
-// U+10FFFF). On failure returns false and sets `badOffset` to the byte
-// offset of the first bad sequence.
+// Strict UTF-8: no overlong forms, surrogates or values past U+10FFFF.
+// The check works in place, for texts of many megabytes; the decoding, on
+// failure, returns false and sets `badOffset` to the byte offset of the
+// first bad sequence.
+bool IsStrictUtf8(const std::string& bytes);
 bool DecodeUtf8(const std::string& utf8, std::u32string& out, std::size_t& badOffset);
 
 // The GBK bytes of one Unicode character; false when code page 936 has none.
