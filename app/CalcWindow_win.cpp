@@ -393,7 +393,6 @@ CalcWindow::CalcWindow(HINSTANCE instance, CalcWindowOptions options)
 CalcWindow::~CalcWindow() = default;
 void CalcWindow::Start(int showCommand) { impl_->Start(showCommand); }
 HWND CalcWindow::FormHandle() const { return impl_->form; }
-HWND CalcWindow::PanelHandle() const { return impl_->panel; }
 HWND CalcWindow::PadHandle() const { return impl_->edit; }
 bool CalcWindow::Closed() const { return impl_->closed; }
 TCalcForm& CalcWindow::Form() { return *impl_->calc; }

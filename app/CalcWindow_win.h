@@ -63,9 +63,8 @@ class CalcWindow {
   // the standard error box, as for every handler.
   void Start(int showCommand = SW_SHOWNORMAL);
 
-  HWND FormHandle() const;   // top-level window, class "TCalcForm"
-  HWND PanelHandle() const;  // Panel1, fills the form's client area
-  HWND PadHandle() const;    // Memo1: the Unicode multi-line "EDIT" control
+  HWND FormHandle() const;  // top-level window, class "TCalcForm"
+  HWND PadHandle() const;   // Memo1: the Unicode multi-line "EDIT" control
   // True once the form has been destroyed (after a close request).
   bool Closed() const;
 

@@ -68,7 +68,6 @@ class TCalcForm {
   void WriteAboutText();
 
   const std::string& ResultText() const { return FResultText; }
-  const std::string& RejectedText() const { return FRejectedText; }
 
   // The design caption, GBK: "柚石文本计算器 ".
   static const char kDesignCaption[];

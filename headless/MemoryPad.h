@@ -35,8 +35,9 @@ class MemoryPad : public Pad {
   void SetFont(const PadFont& font) override { font_ = font; }
   Color BackColor() const override { return backColor_; }
   void SetBackColor(Color color) override { backColor_ = color; }
-  void SetPointerVisible(bool visible) override { pointerVisible_ = visible; }
-  void SetFocus() override { ++focusCount_; }
+  // No pointer and no focus to keep.
+  void SetPointerVisible(bool) override {}
+  void SetFocus() override {}
 
   // Like setting the window text: the caret goes to the start.
   void SetText(const std::string& gbk);
@@ -64,9 +65,6 @@ class MemoryPad : public Pad {
   std::size_t PreviousStop(std::size_t pos) const;
   std::size_t NextStop(std::size_t pos) const;
 
-  bool PointerVisible() const { return pointerVisible_; }
-  int FocusCount() const { return focusCount_; }
-
  private:
   void Erase(std::size_t from, std::size_t to);
   void MoveTo(std::size_t pos) { anchor_ = caret_ = pos; }
@@ -75,8 +73,6 @@ class MemoryPad : public Pad {
   std::size_t anchor_ = 0, caret_ = 0;
   PadFont font_;
   Color backColor_ = 0x00000000;  // clBlack
-  bool pointerVisible_ = true;
-  int focusCount_ = 0;
 };
 
 }  // namespace numbrook

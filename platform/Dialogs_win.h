@@ -16,8 +16,6 @@ class WinDialogs : public Dialogs {
   void WarningBox(const std::string& caption, const std::string& text) override;
   void ErrorBox(const std::string& text) override;
 
-  void SetOwner(HWND owner) { owner_ = owner; }
-
  private:
   HWND owner_;
   std::string title_;

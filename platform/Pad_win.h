@@ -12,7 +12,7 @@ namespace numbrook {
 
 class WinPad : public Pad {
  public:
-  // Takes an existing edit control (not owned) and gives it the design font
+  // Takes an existing edit control (not owned) and gives it the pad's first font
   // (Courier New, -16, white), a black background and no text limit to speak of.
   explicit WinPad(HWND edit);
 
@@ -36,7 +36,6 @@ class WinPad : public Pad {
   // While held, font changes are recorded (Font() reports them) but reach
   // the control only when the hold ends, as one change.
   void HoldFontChanges(bool hold);
-  bool PointerVisible() const { return pointerVisible_; }
 
   // The parent's WM_CTLCOLOREDIT / WM_CTLCOLORSTATIC for this control:
   // colours the DC and returns the background brush.
