@@ -151,8 +151,8 @@ CalcWindow::Impl::Impl(HINSTANCE instance, CalcWindowOptions options) : options_
 }
 
 void CalcWindow::Impl::CreateForm(HINSTANCE instance) {
-  // Left and Top place the outer window; the client size is the design's,
-  // so the outer size depends on this system's frame metrics.
+  // Left and Top place the outer window; the client size is the window's
+  // first one, so the outer size depends on this system's frame metrics.
   RECT bounds{kDesignLeft, kDesignTop, kDesignLeft + kDesignClientWidth, kDesignTop + kDesignClientHeight};
   AdjustWindowRectEx(&bounds, kFormStyle, FALSE, 0);
   const std::wstring caption = GbkToWide(TCalcForm::kDesignCaption);

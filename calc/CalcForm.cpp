@@ -24,7 +24,7 @@ void TCalcForm::FormShow() {
   SettingsStore& settings = host_.settings;
   if (settings.KeyExists(kSettingsKey)) {
     // The first missing or ill-typed value ends the reading silently; the
-    // rest keep their design values.
+    // rest keep their first values.
     try {
       ReadPadLook(settings, host_.memo1, host_.window.ScreenPixelsPerInch());
     } catch (const std::exception&) {
@@ -34,8 +34,8 @@ void TCalcForm::FormShow() {
     return;
   }
 
-  // A key without a stored position (the first start) leaves the window at
-  // its design place.
+  // A key without a stored position (the first start) leaves the window
+  // where it was created.
   try {
     LoadFormBounds();
   } catch (const std::exception&) {

@@ -69,7 +69,8 @@ class TCalcForm {
 
   const std::string& ResultText() const { return FResultText; }
 
-  // The design caption, GBK: "柚石文本计算器 ".
+  // The caption the window is created with, GBK: "柚石文本计算器 ";
+  // FormCreate appends the version.
   static const char kDesignCaption[];
   // The application title, GBK: "柚石文本计算器".
   static const char kApplicationTitle[];

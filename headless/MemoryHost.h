@@ -45,7 +45,7 @@ class MemoryWindow : public FormWindow {
   void Close() override { closeRequested = true; }
   int ScreenPixelsPerInch() const override { return pixelsPerInch; }
 
-  // The design bounds: client 567x400 inside a sizeable frame.
+  // The bounds the window is created with: client 567x400 inside a sizeable frame.
   int top = 177, left = 222, height = 434, width = 575;
   BorderStyle borderStyle = BorderStyle::Sizeable;
   WindowState windowState = WindowState::Normal;

@@ -7,7 +7,7 @@ namespace numbrook {
 
 class WinTimer : public Timer {
  public:
-  // Starts enabled, as the design's Timer1.
+  // Starts enabled: the pad's pointer timer runs for the window's whole life.
   WinTimer(HWND window, UINT_PTR id, UINT interval);
 
   bool Enabled() const override { return timer_.Running(); }

@@ -1,8 +1,9 @@
 #pragma once
 // The program's private window messages, all of them, with who sends each
 // and who answers. Numbers from WM_USER (1024) up pass between the skin
-// components; the large ones (45490 and up) are queries other programs send
-// to any skinned window, by number, so those numbers and answers are fixed.
+// data, the skinned frame and its menus; the large ones (45490 and up) are
+// queries other programs send to any skinned window, by number, so those
+// numbers and answers are fixed.
 #include <cstdint>
 
 namespace numbrook {
