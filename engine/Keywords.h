@@ -31,8 +31,8 @@ enum class Command : std::uint8_t {
   kTime,
 };
 
-// When Enter runs a command: at key down, before the line break lands (the
-// dialogs, so that they see the pad as typed), or at key up, after it.
+// When Enter runs a command: at key down, before the line break lands, or at
+// key up, after it.
 enum class KeyPhase : std::uint8_t { kKeyDown, kKeyUp };
 
 struct Word {
