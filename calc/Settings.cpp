@@ -82,6 +82,7 @@ struct KeptValue {
 const KeptValue<bool> kKeptFlags[] = {
     {"KeepPad", &KeptSettings::keepPad},
     {"StayOnTop", &KeptSettings::stayOnTop},
+    {"HideToTray", &KeptSettings::hideToTray},
 };
 
 const KeptValue<std::int32_t> kKeptNumbers[] = {
@@ -177,6 +178,13 @@ KeptSettings ReadKeptSettings(SettingsStore& store) {
   if (!key.IsOpen()) return values;
   for (const auto& flag : kKeptFlags) values.*flag.member = ReadOr(store, flag.name, values.*flag.member) != 0;
   for (const auto& number : kKeptNumbers) values.*number.member = ReadOr(store, number.name, values.*number.member);
+  if (store.ValueExists("HotKey")) {
+    try {
+      values.hotKey = HotKeyFromSetting(store.ReadString("HotKey"));
+    } catch (const SettingsStoreError&) {
+      // Not text: the default key stays.
+    }
+  }
   return values;
 }
 
@@ -186,6 +194,7 @@ void WriteKeptSettings(SettingsStore& store, const KeptSettings& values) {
   if (!key.IsOpen()) return;
   for (const auto& flag : kKeptFlags) store.WriteInteger(flag.name, values.*flag.member ? 1 : 0);
   for (const auto& number : kKeptNumbers) store.WriteInteger(number.name, values.*number.member);
+  store.WriteString("HotKey", values.hotKey ? HotKeyText(*values.hotKey) : std::string());
 }
 
 }  // namespace numbrook

@@ -9,7 +9,10 @@
 // window is shown and written with each save of the pad and each change of a
 // system-menu check item.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "calc/HotKey.h"
 
 #include "platform/FormWindow.h"
 #include "platform/Pad.h"
@@ -45,8 +48,9 @@ std::string FontStyleToText(FontStyles style);
 FontStyles TextToFontStyle(const std::string& text);
 
 // The values kept beside the nine: whether the pad is kept, whether the
-// window stays on top, and where the pad was left (caret and first visible
-// line, in the edit control's UTF-16 units and lines).
+// window stays on top, where the pad was left (caret and first visible line,
+// in the edit control's UTF-16 units and lines), whether minimising hides
+// the window in the tray, and the global hotkey.
 //
 // A new kept value is a member here, its initializer the default, and one
 // row in its kind's table in Settings.cpp: kKeptFlags (stored as 0 or 1,
@@ -58,6 +62,10 @@ struct KeptSettings {
   bool stayOnTop = false;     // StayOnTop
   std::int32_t caretPos = 0;  // CaretPos
   std::int32_t topLine = 0;   // TopLine
+  bool hideToTray = false;    // HideToTray
+  // HotKey, its text form (HotKeyText; empty: no hotkey). Only a missing
+  // value is the default; any other is read as HotKeyFromSetting says.
+  std::optional<HotKey> hotKey = kDefaultHotKey;
 };
 
 // Each value on its own: a missing or ill-typed one keeps its default; no

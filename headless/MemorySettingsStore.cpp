@@ -25,6 +25,8 @@ std::int32_t MemorySettingsStore::ReadInteger(const std::string& name) {
   return std::get<std::int32_t>(value);
 }
 
+bool MemorySettingsStore::ValueExists(const std::string& name) { return open_ && open_->count(name) != 0; }
+
 std::string MemorySettingsStore::ReadString(const std::string& name) {
   if (!open_ || !open_->count(name)) return {};
   const Value& value = open_->at(name);

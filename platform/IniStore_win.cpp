@@ -84,6 +84,8 @@ std::int32_t WinIniStore::ReadInteger(const std::string& name) {
   return value;
 }
 
+bool WinIniStore::ValueExists(const std::string& name) { return open_ && HasValue(GbkToWide(name)); }
+
 std::string WinIniStore::ReadString(const std::string& name) {
   const std::wstring wide = GbkToWide(name);
   if (!open_ || !HasValue(wide)) return {};

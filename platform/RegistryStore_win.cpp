@@ -47,6 +47,11 @@ std::int32_t WinRegistryStore::ReadInteger(const std::string& name) {
   return static_cast<std::int32_t>(value);
 }
 
+bool WinRegistryStore::ValueExists(const std::string& name) {
+  return open_ && RegQueryValueExW(open_.Get(), GbkToWide(name).c_str(), nullptr, nullptr, nullptr, nullptr) !=
+                      ERROR_FILE_NOT_FOUND;
+}
+
 std::string WinRegistryStore::ReadString(const std::string& name) {
   if (!open_) return {};
   const std::wstring wide = GbkToWide(name);

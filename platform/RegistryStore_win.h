@@ -19,6 +19,7 @@ class WinRegistryStore : public SettingsStore {
   void CloseKey() override;
   std::int32_t ReadInteger(const std::string& name) override;
   std::string ReadString(const std::string& name) override;
+  bool ValueExists(const std::string& name) override;
   void WriteInteger(const std::string& name, std::int32_t value) override;
   void WriteString(const std::string& name, const std::string& value) override;
 

@@ -42,6 +42,8 @@ class SettingsStore {
   // Text up to its first zero byte; missing or empty gives ""; other types:
   // "Invalid data type for '%s'".
   virtual std::string ReadString(const std::string& name) = 0;
+  // Whether the open key holds a value of that name, of any type.
+  virtual bool ValueExists(const std::string& name) = 0;
   // Failure: "Failed to set data for '%s'".
   virtual void WriteInteger(const std::string& name, std::int32_t value) = 0;
   virtual void WriteString(const std::string& name, const std::string& value) = 0;
