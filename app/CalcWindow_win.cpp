@@ -10,6 +10,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/AtHand_win.h"
 #include "app/KeptWork_win.h"
 #include "calc/CalcForm.h"
 #include "engine/FpEnvironment.h"
@@ -108,6 +109,7 @@ class CalcWindow::Impl {
   std::unique_ptr<WinPad> pad_;
   std::unique_ptr<WinTimer> timer_;
   std::unique_ptr<KeptWork> kept_;
+  std::unique_ptr<AtHand> atHand_;
 };
 
 void CalcWindow::Impl::RegisterClasses(HINSTANCE instance) {
@@ -187,8 +189,12 @@ void CalcWindow::Impl::Wire() {
   if (!options_.padFolder.empty()) {
     kept_ = std::make_unique<KeptWork>(form, edit, s.settings ? *s.settings : registry_, options_.padFolder,
                                        s.clock ? *s.clock : clock_, UsedDialogs());
+    atHand_ = std::make_unique<AtHand>(form, edit, *kept_, UsedTaskbar());
     if (TskSkinFormMenus* menus = TskSkinFormMenus::FromWindow(form))
-      menus->OnSystemMenuBuilt = [this](TskMenuItem& menu) { kept_->AddMenuItems(menu); };
+      menus->OnSystemMenuBuilt = [this](TskMenuItem& menu) {
+        kept_->AddMenuItems(menu);
+        atHand_->AddMenuItems(menu);
+      };
   }
 }
 
@@ -234,6 +240,7 @@ void CalcWindow::Impl::Start(int showCommand) {
   pad_->HoldFontChanges(false);
   window_->HoldMoves(false);
   if (kept_) Guarded([&] { kept_->FillPad(); });
+  if (atHand_) Guarded([&] { atHand_->Start(); });
 }
 
 // --- Form ------------------------------------------------------------------
@@ -249,6 +256,7 @@ CalcWindow::Impl* CalcWindow::Impl::Attach(HWND window, UINT message, LPARAM lPa
 LRESULT CALLBACK CalcWindow::Impl::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Impl* self = Attach(window, message, lParam);
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  if (self->atHand_ && self->atHand_->OnMessage(message, wParam, lParam)) return 0;
   switch (message) {
     case WM_SIZE: self->OnSize(self->panel, lParam); return 0;
     case WM_SETFOCUS: self->OnFormSetFocus(); return 0;
@@ -283,6 +291,10 @@ void CalcWindow::Impl::SaveKeptWork() {
 }
 
 void CalcWindow::Impl::OnBringToFront() {
+  if (atHand_) {
+    atHand_->BringBack();  // from the tray too
+    return;
+  }
   if (IsIconic(form)) ShowWindow(form, SW_RESTORE);
   if (TskSkinForm* frame = TskSkinForm::FromWindow(form))
     if (frame->RolledUp()) frame->SetRollUp(false);
@@ -302,6 +314,7 @@ void CalcWindow::Impl::OnClose() {
 
 void CalcWindow::Impl::OnDestroy() {
   closed = true;
+  if (atHand_) atHand_->Stop();
   if (timer_) timer_->SetEnabled(false);
   if (options_.quitOnClose && !destroyingQuietly_) PostQuitMessage(0);
 }

@@ -89,15 +89,17 @@ void KeptWork::ApplyStayOnTop() {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void KeptWork::ToggleStayOnTop() {
+  settings_.stayOnTop = !settings_.stayOnTop;
+  ApplyStayOnTop();
+  WriteSettings();
+}
+
 void KeptWork::AddMenuItems(TskMenuItem& menu) {
   const int at = menu.Count() > 0 ? menu.Count() - 1 : 0;  // above Close
   auto onTop = std::make_unique<TskMenuItem>(u"Stay on &Top", "NB_STAYONTOP");
   onTop->Checked = settings_.stayOnTop;
-  onTop->OnClick = [this](TskMenuItem&) {
-    settings_.stayOnTop = !settings_.stayOnTop;
-    ApplyStayOnTop();
-    WriteSettings();
-  };
+  onTop->OnClick = [this](TskMenuItem&) { ToggleStayOnTop(); };
   auto keep = std::make_unique<TskMenuItem>(u"&Keep Pad", "NB_KEEPPAD");
   keep->Checked = keeper_.Enabled();
   keep->OnClick = [this](TskMenuItem&) {

@@ -43,13 +43,16 @@ class KeptWork {
   void SaveNow();
   // Inserts "Stay on &Top" and "&Keep Pad" above the system menu's Close.
   void AddMenuItems(TskMenuItem& menu);
+  // The kept values, for the hotkey and the tray; written by WriteSettings.
+  KeptSettings& Settings() { return settings_; }
+  void WriteSettings();
+  void ToggleStayOnTop();
 
   static constexpr UINT_PTR kSaveTimer = 2;
   static constexpr UINT kSaveDelay = 1000;
 
  private:
   void ApplyStayOnTop();
-  void WriteSettings();
   std::string PadText() const;
 
   HWND form_, edit_;

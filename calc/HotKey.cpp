@@ -27,6 +27,8 @@ constexpr KeyName kModifierNames[] = {
 
 // Longer than any key's text: no need to look further.
 constexpr std::size_t kLongestText = 40;
+// Room for the longest key name and its zero.
+constexpr std::size_t kNameRoom = 12;
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -43,25 +45,32 @@ std::string_view Trimmed(std::string_view part) {
   return part;
 }
 
-std::string KeyText(unsigned key) {
-  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
-  if (key >= 0x70 && key <= 0x87) return "F" + std::to_string(key - 0x70 + 1);
-  if (key >= 0x60 && key <= 0x69) return "Num" + std::to_string(key - 0x60);
-  for (const KeyName& k : kKeyNames)
-    if (k.key == key) return k.name;
-  return {};
+// The key's name into `out`; empty when it has none.
+std::string_view NameOfKey(unsigned key, char (&out)[kNameRoom]) {
+  std::size_t n = 0;
+  if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
+    out[n++] = static_cast<char>(key);
+  } else if (key >= 0x70 && key <= 0x87) {  // F1 to F24
+    const unsigned f = key - 0x70 + 1;
+    out[n++] = 'F';
+    if (f >= 10) out[n++] = static_cast<char>('0' + f / 10);
+    out[n++] = static_cast<char>('0' + f % 10);
+  } else if (key >= 0x60 && key <= 0x69) {  // the number pad's digits
+    for (char c : {'N', 'u', 'm', static_cast<char>('0' + key - 0x60)}) out[n++] = c;
+  } else {
+    for (const KeyName& k : kKeyNames)
+      if (k.key == key) return k.name;
+  }
+  return {out, n};
 }
 
 // The key of a name, or 0.
 unsigned KeyOf(std::string_view name) {
-  if (name.size() == 1 && ((Upper(name[0]) >= 'A' && Upper(name[0]) <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
-    return static_cast<unsigned char>(Upper(name[0]));
-  for (unsigned key = 0x60; key <= 0x87; ++key) {
-    const std::string text = KeyText(key);
-    if (!text.empty() && SameLetters(text, name)) return key;
+  char room[kNameRoom];
+  for (unsigned key = 1; key < 256; ++key) {
+    const std::string_view known = NameOfKey(key, room);
+    if (!known.empty() && SameLetters(known, name)) return key;
   }
-  for (const KeyName& k : kKeyNames)
-    if (SameLetters(k.name, name)) return k.key;
   return 0;
 }
 
@@ -75,17 +84,19 @@ unsigned ModifierOf(std::string_view name) {
 }  // namespace
 
 bool UsableHotKey(const HotKey& h) {
+  char room[kNameRoom];
   return (h.modifiers & (kHotKeyCtrl | kHotKeyAlt | kHotKeyWin)) != 0 &&
-         (h.modifiers & ~(kHotKeyCtrl | kHotKeyAlt | kHotKeyShift | kHotKeyWin)) == 0 && !KeyText(h.key).empty();
+         (h.modifiers & ~(kHotKeyCtrl | kHotKeyAlt | kHotKeyShift | kHotKeyWin)) == 0 && !NameOfKey(h.key, room).empty();
 }
 
 std::string HotKeyText(const HotKey& h) {
-  std::string key = KeyText(h.key);
+  char room[kNameRoom];
+  const std::string_view key = NameOfKey(h.key, room);
   if (key.empty()) return {};
   std::string text;
   for (const KeyName& m : kModifierNames)
-    if (h.modifiers & m.key) text += std::string(m.name) + "+";
-  return text + key;
+    if (h.modifiers & m.key) (text += m.name) += '+';
+  return text.append(key.data(), key.size());
 }
 
 std::optional<HotKey> ParseHotKey(std::string_view text) {

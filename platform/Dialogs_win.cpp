@@ -6,6 +6,7 @@
 #include <cwchar>
 
 #include "platform/Gbk_win.h"
+#include "platform/LateLibrary_win.h"
 
 namespace numbrook {
 namespace {
@@ -16,13 +17,10 @@ COLORREF customColors[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0
 
 HWND UsableOwner(HWND owner) { return owner && IsWindow(owner) ? owner : nullptr; }
 
-// The common-dialog library pulls in the shell libraries; loading it when a
-// dialog is first wanted, not at start, saves most of a Wine start-up. It
-// stays loaded for the rest of the run.
+// The common-dialog library pulls in the shell libraries: loaded late.
 template <typename Function>
 Function CommonDialog(const char* name) {
-  static HMODULE library = LoadLibraryW(L"comdlg32.dll");
-  return library ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
+  return LateFunction<Function>(L"comdlg32.dll", name);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "skin/data/ResourceStrData.h"
 #include "skin/data/ResourceStrData_win.h"
 #include "skin/data/SkinData.h"
+#include "skin/form/StandardMenu_win.h"
 
 namespace numbrook {
 namespace {
@@ -96,7 +97,14 @@ void TskSkinFormMenus::Run(SystemMenuCommand command) {
 
 void TskSkinFormMenus::ShowSystemMenu(const TRect& screenRect) {
   BuildSystemMenu();
-  ShowMenu(AssignedSystemMenu ? *AssignedSystemMenu : systemMenu_, screenRect, false);
+  TskMenuItem& menu = AssignedSystemMenu ? *AssignedSystemMenu : systemMenu_;
+  if (ScreenReaderRunning()) {
+    TrackStandardMenu(frame_.Form(), menu, screenRect.Left, screenRect.Bottom);
+    // The button that dropped the menu is released as after a skinned one.
+    SendMessageW(frame_.Form(), kSkinMenusClosed, 0, 0);
+    return;
+  }
+  ShowMenu(menu, screenRect, false);
 }
 
 void TskSkinFormMenus::ShowMenu(TskMenuItem& parent, const TRect& screenRect, bool popupUp, HWND popupControl,

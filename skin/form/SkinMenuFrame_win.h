@@ -37,7 +37,8 @@ class TskSkinFormMenus : public TskSkinForm::Menus {
   TskSkinData* MenusSkinData = nullptr;
 
   void BuildSystemMenu();
-  // Builds and opens the system menu at a screen rectangle.
+  // Builds and opens the system menu at a screen rectangle; the system's own
+  // menu with the same items when a screen reader runs.
   void ShowSystemMenu(const TRect& screenRect) override;
   void CloseMenus() override { engine_.CloseAll(); }
   // Shows any item's sub-items as a menu of this frame (popup menus).
