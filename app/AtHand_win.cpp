@@ -62,7 +62,7 @@ void AtHand::Run(Command command) {
 }
 
 void AtHand::Start() {
-  key_ = HotKeyFromSetting(kept_.Settings().hotKey);
+  key_ = kept_.Settings().hotKey;
   // A key another program holds: no box at every start, the menu item says "(in use)".
   Register(key_);
 }
@@ -250,7 +250,7 @@ void AtHand::ChooseHotKey() {
 bool AtHand::UseHotKey(const std::optional<HotKey>& key) {
   if (!Register(key)) return false;
   key_ = key;
-  kept_.Settings().hotKey = key ? HotKeyText(*key) : std::string();
+  kept_.Settings().hotKey = key;
   kept_.WriteSettings();
   return true;
 }

@@ -31,6 +31,17 @@
 //   numbrook-probe dialog-ok            press the OK button of the visible dialog box
 //   numbrook-probe end-session          tell the calculator the session ends (WM_QUERYENDSESSION,
 //                                       then WM_ENDSESSION), as Windows does before it ends the process
+//   numbrook-probe press VK...          the keys down in that order, then up in reverse (SendInput),
+//                                       as the keyboard gives them to whichever program has them
+//   numbrook-probe hold-hotkey MS       registers Ctrl+Alt+N for itself, prints 1 (or 0 with the
+//                                       error), holds it MS milliseconds
+//   numbrook-probe screen-reader [0|1]  sets the system's screen-reader flag; prints it
+//   numbrook-probe window               the calculator window, shown or not: visible and iconic flags
+//   numbrook-probe tray-click           the tray icon's callback message of a left click
+//   numbrook-probe focus                1 when the pad has the keyboard focus, else 0
+//   numbrook-probe dialog-hotkey VK MODS  puts a key into the dialog's hotkey control
+//                                       (MODS: HOTKEYF_* bits, 1 Shift, 2 Ctrl, 4 Alt)
+//   numbrook-probe dialog-button ID     presses a button of the visible dialog box
 //   numbrook-probe paste-equals FILE    puts the UTF-8 text of FILE on the clipboard,
 //                                       pastes it at the end of the pad (WM_PASTE, as
 //                                       Ctrl+V), then sends the "=" key (key down,
@@ -432,13 +443,33 @@ int KeyTimes(HWND pad, const wchar_t* path, bool middle, int strokes) {
   return 0;
 }
 
+// SendInput of the keys given (decimal virtual-key codes), all down, then up.
+int Press(int count, wchar_t** keys) {
+  std::vector<INPUT> inputs;
+  for (int up = 0; up < 2; ++up) {
+    for (int i = 0; i < count; ++i) {
+      INPUT in{};
+      in.type = INPUT_KEYBOARD;
+      in.ki.wVk = static_cast<WORD>(_wtoi(keys[up ? count - 1 - i : i]));
+      in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+      inputs.push_back(in);
+    }
+  }
+  if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
+    return Fail("SendInput failed");
+  Sleep(300);
+  return 0;
+}
+
 int Usage() {
   fprintf(stderr,
           "usage: numbrook-probe find [ms] | text | shown | caption | rect | state | caret | layout |\n"
           "       measure FACE HEIGHT TEXT | move X Y W H | close | visible CLASS |\n"
           "       show CLASS | acp | launch-time EXE [ARG] | count | front | exstyle | minimize |\n"
           "       dialog-text | dialog-ok | end-session | topline | paste-equals FILE |\n"
-          "       key-times FILE|- end|middle [strokes]\n");
+          "       key-times FILE|- end|middle [strokes] | press VK... | hold-hotkey MS |\n"
+          "       screen-reader [0|1] | window | tray-click | focus | dialog-hotkey VK MODS |\n"
+          "       dialog-button ID\n");
   return 2;
 }
 
@@ -479,6 +510,55 @@ int wmain(int argc, wchar_t** argv) {
     if (!box || !IsWindowVisible(box)) return Fail("no dialog box");
     Print(Utf8(TextOf(box)) + "\n");
     EnumChildWindows(box, PrintChildText, 0);
+    return 0;
+  }
+  if (command == L"press" && argc >= 3) return Press(argc - 2, argv + 2);
+  if (command == L"hold-hotkey" && argc == 3) {
+    // MOD_CONTROL | MOD_ALT | MOD_NOREPEAT, 'N'
+    const BOOL held = RegisterHotKey(nullptr, 1, 0x0002 | 0x0001 | 0x4000, 'N');
+    printf(held ? "1\n" : "0 error %lu\n", GetLastError());
+    fflush(stdout);
+    Sleep(_wtoi(argv[2]));
+    return 0;
+  }
+  if (command == L"screen-reader") {
+    if (argc == 3) SystemParametersInfoW(SPI_SETSCREENREADER, _wtoi(argv[2]), nullptr, SPIF_SENDCHANGE);
+    BOOL on = FALSE;
+    SystemParametersInfoW(SPI_GETSCREENREADER, 0, &on, 0);
+    printf("%d\n", on ? 1 : 0);
+    return 0;
+  }
+  if (command == L"window" || command == L"tray-click" || command == L"focus") {
+    HWND form = FindWindowW(kFormClass, nullptr);
+    if (!form) return Fail("no calculator window");
+    if (command == L"window") {
+      printf("visible %d iconic %d\n", IsWindowVisible(form) ? 1 : 0, IsIconic(form) ? 1 : 0);
+    } else if (command == L"tray-click") {
+      PostMessageW(form, WM_APP + 0x50, 1, WM_LBUTTONUP);  // the icon's callback message
+      DWORD_PTR ignored;
+      SendMessageTimeoutW(form, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10000, &ignored);
+    } else {
+      GUITHREADINFO info{};
+      info.cbSize = sizeof info;
+      GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info);
+      printf("%d\n", info.hwndFocus && info.hwndFocus == FindPad(form) ? 1 : 0);
+    }
+    return 0;
+  }
+  if ((command == L"dialog-hotkey" && argc == 4) || (command == L"dialog-button" && argc == 3)) {
+    HWND box = FindWindowW(L"#32770", nullptr);
+    if (!box || !IsWindowVisible(box)) return Fail("no dialog box");
+    if (command == L"dialog-button") {
+      PostMessageW(box, WM_COMMAND, _wtoi(argv[2]), 0);
+    } else {
+      HWND control = FindWindowExW(box, nullptr, L"msctls_hotkey32", nullptr);
+      if (!control) return Fail("no hotkey control");
+      DWORD_PTR ignored;
+      // HKM_SETHOTKEY: the key in the low byte, the modifier flags above it.
+      SendMessageTimeoutW(control, WM_USER + 1, MAKEWORD(_wtoi(argv[2]), _wtoi(argv[3])), 0, SMTO_ABORTIFHUNG, 10000,
+                          &ignored);
+    }
+    Sleep(300);
     return 0;
   }
   if (command == L"dialog-ok") {
