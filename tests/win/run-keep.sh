@@ -159,7 +159,7 @@ stay_on_top() {
   sleep 0.5
   nbw_check "the system menu with the two check items" \
     "$(wine "$nbw_build/tests/win/numbrook-menu-probe.exe" 2>/dev/null | tr -d '\r' | cut -d'|' -f2-)" \
-    "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|-|&Close	Alt+F4"
+    "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|&Hide to Tray|Hotke&y: Ctrl+Alt+N...|-|&Close	Alt+F4"
   nbw_key t
   sleep 0.5
   nbw_check "Stay on Top sets WS_EX_TOPMOST" "$(topmost)" on
@@ -186,7 +186,7 @@ stay_on_top() {
   nbw_key alt+space
   sleep 0.5
   set -- $(wine "$nbw_build/tests/win/numbrook-menu-probe.exe" 2>/dev/null | tr -d '\r' | cut -d'|' -f1)
-  if [ $# -eq 4 ] && [ $(($4 - $2)) -eq 120 ]; then
+  if [ $# -eq 4 ] && [ $(($4 - $2)) -eq 160 ]; then
     xdotool mousemove $((($1 + $3) / 2)) $(($2 + 60)) click 1
     sleep 0.5
     nbw_check "a click on Stay on Top sets it" "$(topmost)" on
