@@ -38,7 +38,8 @@ AtHand::AtHand(HWND form, HWND edit, KeptWork& kept, Taskbar& taskbar)
                                                         {u"Stay on &Top", Command::StayOnTop},
                                                         {u"-", Command::None},
                                                         {u"&Close", Command::Close}};
-  for (const auto& item : kItems) trayMenu_.Add(item.first).OnClick = Action(item.second);
+  for (const auto& item : kItems)
+    trayMenu_.Add(std::make_unique<TskMenuItem>(item.first)).OnClick = Action(item.second);
 }
 
 std::function<void(TskMenuItem&)> AtHand::Action(Command command) {
