@@ -86,7 +86,8 @@ unsigned ModifierOf(std::string_view name) {
 bool UsableHotKey(const HotKey& h) {
   char room[kNameRoom];
   return (h.modifiers & (kHotKeyCtrl | kHotKeyAlt | kHotKeyWin)) != 0 &&
-         (h.modifiers & ~(kHotKeyCtrl | kHotKeyAlt | kHotKeyShift | kHotKeyWin)) == 0 && !NameOfKey(h.key, room).empty();
+         (h.modifiers & ~(kHotKeyCtrl | kHotKeyAlt | kHotKeyShift | kHotKeyWin)) == 0 &&
+         !NameOfKey(h.key, room).empty();
 }
 
 std::string HotKeyText(const HotKey& h) {

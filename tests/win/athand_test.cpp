@@ -11,7 +11,7 @@
 
 #include "app/CalcWindow_win.h"
 #include "headless/MemoryHost.h"
-#include "headless/MemoryRegistry.h"
+#include "headless/MemorySettingsStore.h"
 
 namespace numbrook {
 namespace {
@@ -54,12 +54,12 @@ TEST(ScreenReaderMenu, AltSpaceOpensTheSystemsOwnMenuWithTheSameItems) {
   GetTempPathW(MAX_PATH, temp);
   const std::wstring folder = std::wstring(temp) + L"numbrook-athand-test";
   CreateDirectoryW(folder.c_str(), nullptr);
-  MemoryRegistry registry;
-  registry.keys["Software\\Numbrook"] = {{"StayOnTop", 1}, {"HotKey", std::string("Ctrl+Shift+F9")}};
+  MemorySettingsStore store;
+  store.keys["Software\\Numbrook"] = {{"StayOnTop", 1}, {"HotKey", std::string("Ctrl+Shift+F9")}};
   MemoryTaskbar taskbar;
   MemoryDialogs dialogs;
   CalcWindowOptions options;
-  options.services.registry = &registry;
+  options.services.settings = &store;
   options.services.taskbar = &taskbar;
   options.services.dialogs = &dialogs;
   options.padFolder = folder;
