@@ -22,25 +22,44 @@ ctrl_alt_n() { nbw_probe press 17 18 78; sleep 0.3; }
 ctrl_alt_m() { nbw_probe press 17 18 77; sleep 0.3; }
 
 # The skinned system menu's items, '|' between them.
+# The system menu's keys go in through SendInput, to the window Wine has in
+# front, like the hotkey: X's input focus may lag behind a window that has
+# just come back from the tray.
 menu_items() {
-  nbw_key alt+space
-  sleep 0.5
+  nbw_probe press 18 32  # Alt+Space
+  menu_open 1
   wine "$menu_probe" 2>/dev/null | tr -d '\r' | cut -d'|' -f2-
-  nbw_key Escape
-  sleep 0.3
+  nbw_probe press 27  # Escape
+  menu_open 0
 }
-# The item of accelerator $1; done when the menu has closed (the key may
-# take a while to arrive through the X server).
-menu_item() {
-  nbw_key alt+space
-  sleep 0.5
-  nbw_key "$1"
+# Waits up to 5 s for the skinned menu to be open ($1 = 1) or closed ($1 = 0):
+# keys may take a while to arrive through the X server on a busy machine.
+menu_open() {
   i=0
-  while [ -n "$(wine "$menu_probe" 2>/dev/null)" ] && [ $i -lt 30 ]; do
-    sleep 0.1
+  while :; do
+    [ -n "$(wine "$menu_probe" 2>/dev/null)" ] && open=1 || open=0
+    [ "$open" = "$1" ] && return 0
+    [ $i -ge 25 ] && return 1
+    sleep 0.2
     i=$((i + 1))
   done
+}
+# The item of accelerator $1.
+menu_item() {
+  nbw_probe press 18 32
+  menu_open 1 || nbw_log "  (the system menu did not open)"
+  nbw_probe press "$(printf '%d' "'$(printf '%s' "$1" | tr a-z A-Z)")"
+  menu_open 0
   sleep 0.3
+}
+# The calculator just started: in front, its hotkey registered.
+start() {
+  nbw_start || return 1
+  i=0
+  while [ "$(nbw_probe front)" != 1 ] && [ $i -lt 25 ]; do
+    sleep 0.2
+    i=$((i + 1))
+  done
 }
 window() { nbw_probe window; }
 height() { nbw_probe rect | awk '{print $4 - $2}'; }
@@ -72,7 +91,7 @@ is_back() {
 
 hotkey() {
   nbw_log "-- the hotkey"
-  nbw_start || { nbw_fail "the calculator did not start"; return 1; }
+  start || { nbw_fail "the calculator did not start"; return 1; }
   nbw_check "the system menu's new items" "$(menu_items)" \
     "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|&Hide to Tray|Hotke&y: Ctrl+Alt+N...|-|&Close	Alt+F4"
   nbw_type "12+30="
@@ -100,6 +119,24 @@ hotkey() {
   nbw_type "5"
   sleep 0.3
   nbw_check "the keys reach the pad at the caret" "$(nbw_shown)" '12+30=452\r\n'
+  # Full-screen mode: put away, and back in full-screen mode.
+  nbw_key ctrl+End
+  nbw_type "fullscreen"
+  nbw_key Return
+  sleep 0.5
+  nbw_check "full-screen mode" "$(nbw_probe state | cut -d' ' -f3-)" "maximized 1 visible 1"
+  ctrl_alt_n
+  nbw_check "full screen: put away" "$(window)" "visible 1 iconic 1"
+  ctrl_alt_n
+  nbw_check "full screen: back in full-screen mode" "$(nbw_probe state | cut -d' ' -f3-)" "maximized 1 visible 1"
+  nbw_check "full screen: the keyboard in the pad" "$(nbw_probe focus)" 1
+  nbw_type "revert"
+  nbw_key Return
+  sleep 0.8
+  # Wine leaves the window behind others after Revert (it did before the
+  # hotkey too); the hotkey brings it back to the front.
+  [ "$(nbw_probe front)" = 1 ] || ctrl_alt_n
+  nbw_check "after Revert, in front" "$(nbw_probe front)" 1
 }
 
 hide_to_tray() {
@@ -119,7 +156,7 @@ hide_to_tray() {
   nbw_settings_text=$(nbw_settings)
   nbw_check "HideToTray stored" "$(nbw_setting HideToTray)" "$(nbw_dword 1)"
   nbw_check "HotKey stored" "$(nbw_setting HotKey)" '"Ctrl+Alt+N"'
-  nbw_start || { nbw_fail "the calculator did not start again"; return 1; }
+  start || { nbw_fail "the calculator did not start again"; return 1; }
   ctrl_alt_n
   nbw_check "kept across a restart: the hotkey hides it" "$(window)" "visible 0 iconic 1"
   nbw_probe tray-click
@@ -138,7 +175,7 @@ key_in_use() {
   nbw_pids="$nbw_pids $holder"
   sleep 1
   nbw_check "the other program holds Ctrl+Alt+N" "$(tr -d '\r' <"$nbw_work/holder.txt")" 1
-  nbw_start || { nbw_fail "the calculator did not start"; return 1; }
+  start || { nbw_fail "the calculator did not start"; return 1; }
   nbw_check_true "no error box" no_box_for 2
   nbw_check "the menu says so" "$(menu_items | tr '|' '\n' | grep Hotke)" "Hotke&y: Ctrl+Alt+N (in use)..."
   nbw_type "6*7="
@@ -150,7 +187,7 @@ key_in_use() {
 
 dialog() {
   nbw_log "-- the hotkey dialog"
-  nbw_start || { nbw_fail "the calculator did not start"; return 1; }
+  start || { nbw_fail "the calculator did not start"; return 1; }
   menu_item y
   if ! nbw_wait_dialog; then
     nbw_fail "the hotkey item opens the dialog"
@@ -172,7 +209,7 @@ dialog() {
   close_and_wait || return 1
   nbw_settings_text=$(nbw_settings)
   nbw_check "HotKey stored" "$(nbw_setting HotKey)" '"Ctrl+Alt+M"'
-  nbw_start || { nbw_fail "the calculator did not start again"; return 1; }
+  start || { nbw_fail "the calculator did not start again"; return 1; }
   ctrl_alt_m
   nbw_check "kept across a restart" "$(window)" "visible 1 iconic 1"
   ctrl_alt_m
@@ -194,7 +231,7 @@ dialog() {
 screen_reader() {
   nbw_log "-- a screen reader"
   nbw_gtest numbrook-athand-test "$nbw_tests_build/tests/win/numbrook-athand-test.exe"
-  nbw_start || { nbw_fail "the calculator did not start"; return 1; }
+  start || { nbw_fail "the calculator did not start"; return 1; }
   nbw_check "the flag set" "$(nbw_probe screen-reader 1 | tr -d '\r')" 1
   nbw_key alt+space
   sleep 0.5
