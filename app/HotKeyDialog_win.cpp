@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/CalcWindow_win.h"
+#include "calc/CalcForm.h"
 #include "calc/AtHandTexts.h"
 #include "platform/Gbk_win.h"
 #include "platform/LateLibrary_win.h"
@@ -30,7 +30,7 @@ struct DialogState {
 };
 
 void ErrorBox(HWND dialog, const std::string& text) {
-  MessageBoxW(dialog, GbkToWide(text).c_str(), GbkToWide(ApplicationTitle()).c_str(), MB_OK | MB_ICONSTOP);
+  MessageBoxW(dialog, GbkToWide(text).c_str(), GbkToWide(TCalcForm::kApplicationTitle).c_str(), MB_OK | MB_ICONSTOP);
 }
 
 void OnInit(HWND dialog, const DialogState& state) {
