@@ -10,7 +10,6 @@
 #include "platform/Taskbar.h"
 #include "skin/form/MenuModel.h"
 #include "skin/form/SkinForm_win.h"
-#include "skin/form/StandardMenu_win.h"
 
 namespace numbrook {
 namespace {
@@ -69,22 +68,19 @@ void AtHand::Start() {
 }
 
 void AtHand::Stop() {
-  Unregister();
+  Register(std::nullopt);
   RemoveIcon();
   inTray_ = false;
 }
 
 bool AtHand::Register(const std::optional<HotKey>& key) {
-  Unregister();
-  if (!key) return true;
-  // MOD_NOREPEAT: a held key neither puts away and brings back by turns.
-  registered_ = RegisterHotKey(form_, kHotKeyId, key->modifiers | MOD_NOREPEAT, key->key) != 0;
-  return registered_;
-}
-
-void AtHand::Unregister() {
+  // The key in use goes first, and only when it was registered.
   if (registered_) UnregisterHotKey(form_, kHotKeyId);
   registered_ = false;
+  if (!key) return true;
+  // MOD_NOREPEAT: a held key does not put away and bring back by turns.
+  registered_ = RegisterHotKey(form_, kHotKeyId, key->modifiers | MOD_NOREPEAT, key->key) != 0;
+  return registered_;
 }
 
 bool AtHand::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -188,10 +184,7 @@ void AtHand::ShowTrayMenu() {
   // In front, though hidden: else the menu takes no keys and a click
   // elsewhere does not close it.
   SetForegroundWindow(form_);
-  if (ScreenReaderRunning())
-    TrackStandardMenu(form_, trayMenu_, at.x, at.y);
-  else
-    trayMenu_.Popup(at.x, at.y);
+  trayMenu_.Popup(at.x, at.y);
 }
 
 bool AtHand::AddIcon() {
@@ -233,10 +226,10 @@ void AtHand::AddMenuItems(TskMenuItem& menu) {
   int at = menu.IndexOfName("SKF_CLOSE");
   if (at < 0) at = menu.Count();
   if (at > 0 && menu[at - 1].IsSeparator()) --at;
-  auto tray = std::make_unique<TskMenuItem>(u"&Hide to Tray", "NB_HIDETOTRAY");
+  auto tray = std::make_unique<TskMenuItem>(u"&Hide to Tray");
   tray->Checked = kept_.Settings().hideToTray;
   tray->OnClick = Action(Command::HideToTray);
-  auto hotKey = std::make_unique<TskMenuItem>(MenuText(), "NB_HOTKEY");
+  auto hotKey = std::make_unique<TskMenuItem>(MenuText());
   hotKey->OnClick = Action(Command::ChooseHotKey);
   menu.Insert(at, std::move(hotKey));
   menu.Insert(at, std::move(tray));
@@ -244,7 +237,7 @@ void AtHand::AddMenuItems(TskMenuItem& menu) {
 
 void AtHand::ChooseHotKey() {
   // The control must see the current key while the dialog is open.
-  Unregister();
+  Register(std::nullopt);
   if (!RunHotKeyDialog(form_, key_, *this)) Register(key_);
 }
 

@@ -50,8 +50,9 @@ class AtHand : private HotKeyUser {
   std::function<void(TskMenuItem&)> Action(Command command);
   void Run(Command command);
   bool UseHotKey(const std::optional<HotKey>& key) override;
+  // Registers `key` in place of the one in use (nothing: no key); false when
+  // the system refuses it.
   bool Register(const std::optional<HotKey>& key);
-  void Unregister();
   void OnHotKey();
   void OnTrayIcon(LPARAM event);
   void OnMinimized();

@@ -17,21 +17,15 @@ namespace {
 // The controls of the resource.
 constexpr WORD kPromptText = 100, kHotKeyControl = 101, kClearButton = 102;
 
-// The control's modifier bits (HOTKEYF_*) and RegisterHotKey's (MOD_*)
-// differ in the places of Shift and Alt.
-constexpr struct {
-  BYTE control;
-  unsigned hotKey;
-} kModifiers[] = {{HOTKEYF_CONTROL, kHotKeyCtrl}, {HOTKEYF_ALT, kHotKeyAlt}, {HOTKEYF_SHIFT, kHotKeyShift}};
+// The control's modifier bits (HOTKEYF_*) and RegisterHotKey's (MOD_*):
+// Control is 2 in both, Shift and Alt trade places (1 and 4). The same
+// exchange turns either into the other.
+unsigned SwapShiftAndAlt(unsigned bits) { return ((bits & 1) << 2) | (bits & 2) | ((bits & 4) >> 2); }
 
 struct DialogState {
   const std::optional<HotKey>& current;
   HotKeyUser& user;
 };
-
-void ErrorBox(HWND dialog, const std::string& text) {
-  MessageBoxW(dialog, GbkToWide(text).c_str(), GbkToWide(TCalcForm::kApplicationTitle).c_str(), MB_OK | MB_ICONSTOP);
-}
 
 void OnInit(HWND dialog, const DialogState& state) {
   SetWindowTextW(dialog, GbkToWide(texts::kHotKeyTitle).c_str());
@@ -44,9 +38,7 @@ void OnInit(HWND dialog, const DialogState& state) {
   SendDlgItemMessageW(dialog, kHotKeyControl, HKM_SETRULES, HKCOMB_NONE | HKCOMB_S,
                       MAKELPARAM(HOTKEYF_CONTROL | HOTKEYF_ALT, 0));
   if (!state.current) return;
-  BYTE flags = 0;
-  for (const auto& m : kModifiers)
-    if (state.current->modifiers & m.hotKey) flags |= m.control;
+  const BYTE flags = static_cast<BYTE>(SwapShiftAndAlt(state.current->modifiers));
   SendDlgItemMessageW(dialog, kHotKeyControl, HKM_SETHOTKEY, MAKEWORD(state.current->key, flags), 0);
 }
 
@@ -54,17 +46,12 @@ void OnOk(HWND dialog, const DialogState& state) {
   const LRESULT value = SendDlgItemMessageW(dialog, kHotKeyControl, HKM_GETHOTKEY, 0, 0);
   std::optional<HotKey> chosen;
   if (LOBYTE(value) != 0) {
-    chosen.emplace();
-    chosen->key = LOBYTE(value);
-    for (const auto& m : kModifiers)
-      if (HIBYTE(LOWORD(value)) & m.control) chosen->modifiers |= m.hotKey;
-    if (!UsableHotKey(*chosen)) {
-      ErrorBox(dialog, texts::kHotKeyUnusable);
-      return;
-    }
+    chosen = HotKey{SwapShiftAndAlt(HIBYTE(LOWORD(value)) & 7), LOBYTE(value)};
   }
-  if (!state.user.UseHotKey(chosen)) {
-    ErrorBox(dialog, texts::kHotKeyTaken + HotKeyText(*chosen));
+  // A key without a name could not be kept as text: it is not used either.
+  if ((chosen && !UsableHotKey(*chosen)) || !state.user.UseHotKey(chosen)) {
+    const std::wstring text = GbkToWide(texts::kHotKeyTaken + HotKeyText(*chosen));
+    MessageBoxW(dialog, text.c_str(), GbkToWide(TCalcForm::kApplicationTitle).c_str(), MB_OK | MB_ICONSTOP);
     return;
   }
   EndDialog(dialog, IDOK);

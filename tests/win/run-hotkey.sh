@@ -194,7 +194,7 @@ dialog() {
     return 1
   fi
   nbw_check "the dialog's texts" "$(nbw_probe dialog-text | tr -d '\r' | head -2 | tr '\n' '|')" \
-    "设置热键|按下要用的组合键（含 Ctrl、Alt 或 Win）：|"
+    "设置热键|按下新的热键：|"
   # Ctrl+Alt+M: HOTKEYF_CONTROL | HOTKEYF_ALT.
   nbw_probe dialog-hotkey 77 6
   nbw_probe dialog-ok
