@@ -38,7 +38,6 @@ class AtHand : private HotKeyUser {
   // Out of the tray or back from minimised or rolled up, in front with
   // the keyboard in the pad (a second start, the icon, its menu's Show).
   void BringBack();
-  bool InTray() const { return inTray_; }
 
   static constexpr int kHotKeyId = 1;
   static constexpr UINT kTrayMessage = WM_APP + 0x50;    // the icon's callback
@@ -55,7 +54,6 @@ class AtHand : private HotKeyUser {
   bool Register(const std::optional<HotKey>& key);
   void OnHotKey();
   void OnTrayIcon(LPARAM event);
-  void OnMinimized();
   HotKeySteps Decision() const;
   void HideInTray();
   void BringBack(const HotKeySteps& steps);
