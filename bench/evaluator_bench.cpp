@@ -44,6 +44,21 @@ BENCHMARK(BM_PastedSum)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 void BM_PastedMix(benchmark::State& state) { Evaluate(state, Mix(static_cast<int>(state.range(0)) / 40)); }
 BENCHMARK(BM_PastedMix)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
+// One live result at the end of a pasted sum: the same work as "=" up to
+// the preview's bound (65,536 bytes: 32,768 terms), and past it only the
+// look for where the region starts.
+void BM_LiveResult(benchmark::State& state) {
+  const std::string text = Sum(static_cast<int>(state.range(0)));
+  std::string shown;
+  for (auto _ : state) {
+    Tokens tokens;
+    shown = PreviewBeforeCaret(text, text.size(), tokens);
+    benchmark::DoNotOptimize(shown);
+  }
+  state.SetLabel(shown.empty() ? "none" : shown);
+}
+BENCHMARK(BM_LiveResult)->Arg(1000)->Arg(32768)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // Deeply nested parentheses: each group found without rescanning the list.
 void BM_NestedGroups(benchmark::State& state) {
   std::string text = "1";

@@ -51,6 +51,11 @@ class TCalcForm {
   void Memo1MouseMove();
   void Timer1Timer();
 
+  // The live result at the caret: "= " and the number text that "=" typed
+  // there would write behind it, or empty (PreviewBeforeCaret says when).
+  // Reads the pad and changes nothing, not even the equals key's tokens.
+  std::string LiveResult() const;
+
   // Appends a line at the end of the pad and moves the caret there.
   void AppendLine(const std::string& line);
 
@@ -68,6 +73,8 @@ class TCalcForm {
   void WriteAboutText();
 
   const std::string& ResultText() const { return FResultText; }
+  // Read by the live result's check: a preview leaves the equals key's state alone.
+  const std::string& RejectedText() const { return FRejectedText; }
 
   // The caption the window is created with, GBK: "柚石文本计算器 ";
   // FormCreate appends the version.
@@ -96,5 +103,8 @@ class TCalcForm {
 // them (or from the pad's start), so that the capture gives what it gives on
 // the whole pad while the read stays as short as the expression.
 CaretLines CaptureLines(const Pad& pad);
+// The same, but only while the region's start is found no more than
+// `farthest` bytes before the caret: a longer region gives nothing.
+std::optional<CaretLines> CaptureLinesWithin(const Pad& pad, std::size_t farthest);
 
 }  // namespace numbrook

@@ -11,15 +11,18 @@
 
 namespace numbrook {
 
-CaretLines CaptureLines(const Pad& pad) {
+std::optional<CaretLines> CaptureLinesWithin(const Pad& pad, std::size_t farthest) {
   // Three lines cover an expression typed under an earlier result, and the
   // empty line behind a command word; each miss reads four times as far
   // back, so the reads add up to little more than the last one.
   for (std::size_t lines = 3;; lines = lines > SIZE_MAX / 4 ? SIZE_MAX : lines * 4) {
     CaretLines read = pad.LinesToCaret(lines);
     if (read.fromPadStart || RegionStartsWithin(read.text, read.caret)) return read;
+    if (read.caret > farthest) return std::nullopt;
   }
 }
+
+CaretLines CaptureLines(const Pad& pad) { return *CaptureLinesWithin(pad, SIZE_MAX); }
 
 void TCalcForm::AppendLine(const std::string& line) {
   Pad& pad = host_.memo1;
@@ -39,6 +42,18 @@ void TCalcForm::Memo1KeyPress(char32_t key) {
   if (outcome.rejected) FRejectedText = std::move(*outcome.rejected);
   if (outcome.result) FResultText = std::move(*outcome.result);
   for (const std::string& line : outcome.lines) AppendLine(line);
+}
+
+std::string TCalcForm::LiveResult() const {
+  const Pad& pad = host_.memo1;
+  if (pad.Empty()) return {};
+  // A region that has not started within the preview's bound is longer than
+  // it: the reads stop there.
+  const std::optional<CaretLines> read = CaptureLinesWithin(pad, kPreviewRegionLimit);
+  if (!read) return {};
+  Tokens tokens;  // its own list: the equals key's stays as it is
+  const std::string result = PreviewBeforeCaret(read->text, read->caret, tokens);
+  return result.empty() ? result : "= " + result;
 }
 
 void TCalcForm::EqualsOutputStep(int key) {

@@ -40,6 +40,18 @@ struct EqualsOutcome {
 // holds the token list; passing the same one again reuses its storage.
 EqualsOutcome EvaluateBeforeCaret(const std::string& text, std::size_t caret, Tokens& scratch);
 
+// The longest expression region a preview evaluates, in bytes. The work
+// grows with the region; this keeps one preview to a few milliseconds.
+constexpr std::size_t kPreviewRegionLimit = 64 * 1024;
+
+// The live result at `caret`: the number text that typing "=" there would
+// write behind it, when that is all the "=" would write (no message of the
+// evaluator, no error line, no rejected-text line) and the expression is
+// more than one number with its signs. Empty otherwise, and for a region
+// longer than kPreviewRegionLimit. The same capture and evaluation as
+// EvaluateBeforeCaret; nothing but `scratch` changes.
+std::string PreviewBeforeCaret(const std::string& text, std::size_t caret, Tokens& scratch);
+
 // The command word that Enter at `caret` reads: the last non-blank token of
 // the region, trimmed; empty when there is none.
 std::string CommandWordBeforeCaret(const std::string& text, std::size_t caret);

@@ -141,6 +141,11 @@ bool RegionFound(const std::string& text, std::size_t caret) {
   return Region(text, caret, begin, end) && begin > 0;
 }
 
+std::size_t ExpressionRegionSize(const std::string& text, std::size_t caret) {
+  std::size_t begin, end;
+  return Region(text, caret, begin, end) ? end - begin : 0;
+}
+
 void CaptureExpression(Tokens& list, const std::string& text, std::size_t caret, std::string& rejected,
                        bool keepNumberTexts) {
   list.Clear();

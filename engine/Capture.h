@@ -19,6 +19,10 @@ void CaptureTokens(TokenList& list, const std::string& text, std::size_t caret, 
 // (a close mark or an "=" on an earlier line was found in it).
 bool RegionFound(const std::string& text, std::size_t caret);
 
+// The length in bytes of the expression region before `caret`: what the
+// capture reads, found without reading it; 0 for an empty text.
+std::size_t ExpressionRegionSize(const std::string& text, std::size_t caret);
+
 // Expression mode into classified tokens: the numbers come with their values,
 // and with their texts as captured if `keepNumberTexts`.
 void CaptureExpression(Tokens& list, const std::string& text, std::size_t caret, std::string& rejected,

@@ -1,6 +1,6 @@
 // numbrook-pad: runs the calculator's handlers on an in-memory pad.
 //
-//   numbrook-pad [--now YYYY-MM-DDTHH:MM:SS] [--paste FILE] [SCRIPT]
+//   numbrook-pad [--now YYYY-MM-DDTHH:MM:SS] [--paste FILE] [--preview] [SCRIPT]
 //
 // With --paste, first pastes the UTF-8 text of FILE at the caret as Ctrl+V
 // does (one insertion; a line break LF or CR LF becomes CR LF). Reads a UTF-8 key script (platform/KeyStroke.h) from SCRIPT, or from
@@ -10,6 +10,8 @@
 // form); 1 when the script cannot be read. Errors that would reach the
 // application's error box go to standard error as "error: <message>" and the
 // run goes on; a close request (Quit, Exit, Close) ends it after that key.
+// With --preview, prints instead of the pad only the live result the window
+// would show at the caret ("= RESULT" and a line break), or nothing.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -37,12 +39,13 @@ constexpr int kExitUsage = 2;
 constexpr int kExitIo = 1;
 
 const char kUsage[] =
-    "usage: numbrook-pad [--now YYYY-MM-DDTHH:MM:SS] [--paste FILE] [SCRIPT]\n"
+    "usage: numbrook-pad [--now YYYY-MM-DDTHH:MM:SS] [--paste FILE] [--preview] [SCRIPT]\n"
     "Pastes the UTF-8 text of FILE (--paste, as Ctrl+V), then types the UTF-8 key\n"
     "script SCRIPT (or standard input) into the calculator's pad and prints the\n"
     "pad's text. Keys: every character is typed, \"\\n\" is Enter,\n"
     "\"\\r\" is ignored; escapes {Left} {Right} {Home} {End} {CtrlHome} {CtrlEnd}\n"
-    "{Backspace} {Delete}; \"{{\" types \"{\".\n";
+    "{Backspace} {Delete}; \"{{\" types \"{\".\n"
+    "--preview prints only the live result at the caret (\"= RESULT\"), or nothing.\n";
 
 int Usage(const std::string& message) {
   std::cerr << "numbrook-pad: " << message << "\n" << kUsage;
@@ -120,6 +123,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
   const char* scriptPath = nullptr;
   const char* pastePath = nullptr;
+  bool preview = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -143,6 +147,10 @@ int main(int argc, char** argv) {
     if (arg == "--paste") {
       if (i + 1 >= argc) return Usage("--paste needs a file");
       pastePath = argv[++i];
+      continue;
+    }
+    if (arg == "--preview") {
+      preview = true;
       continue;
     }
     if (arg.size() > 1 && arg[0] == '-') return Usage("unknown option " + arg);
@@ -177,9 +185,15 @@ int main(int argc, char** argv) {
   });
   session.Start();
   if (!pastePath || session.Paste(pasted)) session.Run(strokes);
+  // A closed window shows no tip.
+  const std::string live = preview && !session.window.closeRequested ? session.Form().LiveResult() : std::string();
   session.Finish();
 
-  std::cout << GbkToUtf8(session.PadLines());
+  if (preview) {
+    if (!live.empty()) std::cout << GbkToUtf8(live) << "\n";
+  } else {
+    std::cout << GbkToUtf8(session.PadLines());
+  }
   std::cout.flush();
   return std::cout ? 0 : kExitIo;
 }
