@@ -12,6 +12,7 @@
 
 #include "app/AtHand_win.h"
 #include "app/KeptWork_win.h"
+#include "app/LiveResultTip_win.h"
 #include "calc/CalcForm.h"
 #include "engine/FpEnvironment.h"
 #include "platform/Clock_win.h"
@@ -81,6 +82,7 @@ class CalcWindow::Impl {
   void OnDestroy();
   void OnBringToFront();
   void SaveKeptWork();
+  void OnPadNotify(WORD code);
   LRESULT OnPadKeyDown(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPadChar(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPadKeyUp(UINT message, WPARAM wParam, LPARAM lParam);
@@ -110,6 +112,7 @@ class CalcWindow::Impl {
   std::unique_ptr<WinTimer> timer_;
   std::unique_ptr<KeptWork> kept_;
   std::unique_ptr<AtHand> atHand_;
+  std::unique_ptr<LiveResultTip> tip_;
 };
 
 void CalcWindow::Impl::RegisterClasses(HINSTANCE instance) {
@@ -186,6 +189,7 @@ void CalcWindow::Impl::Wire() {
   calc = std::make_unique<TCalcForm>(CalcHost{*window_, *pad_, *timer_, s.settings ? *s.settings : registry_,
                                               UsedDialogs(), s.clock ? *s.clock : clock_, UsedTaskbar(),
                                               s.locale ? *s.locale : locale_, s.version ? *s.version : version_});
+  tip_ = std::make_unique<LiveResultTip>(form, edit);
   if (!options_.padFolder.empty()) {
     kept_ = std::make_unique<KeptWork>(form, edit, s.settings ? *s.settings : registry_, options_.padFolder,
                                        s.clock ? *s.clock : clock_, UsedDialogs());
@@ -256,6 +260,7 @@ CalcWindow::Impl* CalcWindow::Impl::Attach(HWND window, UINT message, LPARAM lPa
 LRESULT CALLBACK CalcWindow::Impl::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Impl* self = Attach(window, message, lParam);
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  if (self->tip_) self->tip_->FormMessage(message, wParam);
   if (self->atHand_ && self->atHand_->OnMessage(message, wParam, lParam)) return 0;
   switch (message) {
     case WM_SIZE: self->OnSize(self->panel, lParam); return 0;
@@ -282,6 +287,11 @@ void CalcWindow::Impl::OnFormSetFocus() {
 }
 
 void CalcWindow::Impl::OnTimer(WPARAM id) {
+  if (id == LiveResultTip::kTimer) {
+    // The system-menu choice, where the window keeps one; else always on.
+    if (tip_->Due() && (!kept_ || kept_->LiveResult())) Guarded([&] { tip_->Show(calc->LiveResult()); });
+    return;
+  }
   if (id == kTimer1) Guarded([&] { calc->Timer1Timer(); });
   if (kept_) Guarded([&] { kept_->Timer(id); });
 }
@@ -326,10 +336,10 @@ LRESULT CALLBACK CalcWindow::Impl::PanelProc(HWND window, UINT message, WPARAM w
   if (!self) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
     case WM_SIZE: self->OnSize(self->edit, lParam); return 0;
-    // A change of the pad's text only restarts the kept pad's save timer.
+    // A change of the pad's text only restarts the kept pad's save timer and
+    // the live result's pause; so does a scroll, for the live result.
     case WM_COMMAND:
-      if (HIWORD(wParam) == EN_CHANGE && self->kept_ && reinterpret_cast<HWND>(lParam) == self->edit)
-        self->kept_->PadChanged();
+      if (reinterpret_cast<HWND>(lParam) == self->edit) self->OnPadNotify(HIWORD(wParam));
       return DefWindowProcW(window, message, wParam, lParam);
     // The edit control asks its parent for its colours: an editable pad
     // sends WM_CTLCOLOREDIT, a read-only or disabled one WM_CTLCOLORSTATIC.
@@ -342,12 +352,18 @@ LRESULT CALLBACK CalcWindow::Impl::PanelProc(HWND window, UINT message, WPARAM w
   }
 }
 
+void CalcWindow::Impl::OnPadNotify(WORD code) {
+  if (code == EN_CHANGE && kept_) kept_->PadChanged();
+  if ((code == EN_CHANGE || code == EN_VSCROLL) && tip_) tip_->PadChanged();
+}
+
 // --- Memo1 -----------------------------------------------------------------
 
 LRESULT CALLBACK CalcWindow::Impl::PadProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Impl* self = From(window);
   // Until the calculator exists (creation in progress) the control works alone.
   if (!self->calc) return self->CallPad(message, wParam, lParam);
+  if (self->tip_) self->tip_->PadMessage(message);
   switch (message) {
     case WM_KEYDOWN: return self->OnPadKeyDown(message, wParam, lParam);
     case WM_CHAR: return self->OnPadChar(message, wParam, lParam);

@@ -112,7 +112,14 @@ void KeptWork::AddMenuItems(TskMenuItem& menu) {
       WriteSettings();
     }
   };
+  auto live = std::make_unique<TskMenuItem>(u"Li&ve Result", "NB_LIVERESULT");
+  live->Checked = settings_.liveResult;
+  live->OnClick = [this](TskMenuItem&) {
+    settings_.liveResult = !settings_.liveResult;
+    WriteSettings();
+  };
   menu.Insert(at, std::make_unique<TskMenuItem>(u"-"));
+  menu.Insert(at, std::move(live));
   menu.Insert(at, std::move(keep));
   menu.Insert(at, std::move(onTop));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the calculator window keeps across runs: the pad's text (saved about
 // a second after the typing stops, at close and when the session ends), the
-// caret and first visible line, and the "Stay on Top" and "Keep Pad" choices
-// of the system menu. Saving never runs on the key path: a change only
+// caret and first visible line, and the "Stay on Top", "Keep Pad" and
+// "Live Result" choices of the system menu. Saving never runs on the key path: a change only
 // restarts the save timer.
 #include "platform/Windows_win.h"
 
@@ -41,12 +41,15 @@ class KeptWork {
   bool Timer(WPARAM id);
   // Saves the pad (when changed) and the kept values now.
   void SaveNow();
-  // Inserts "Stay on &Top" and "&Keep Pad" above the system menu's Close.
+  // Inserts "Stay on &Top", "&Keep Pad" and "Li&ve Result" above the system
+  // menu's Close.
   void AddMenuItems(TskMenuItem& menu);
   // The kept values, for the hotkey and the tray; written by WriteSettings.
   KeptSettings& Settings() { return settings_; }
   void WriteSettings();
   void ToggleStayOnTop();
+  // The "Live Result" choice as read by Prepare or last picked.
+  bool LiveResult() const { return settings_.liveResult; }
 
   static constexpr UINT_PTR kSaveTimer = 2;
   static constexpr UINT kSaveDelay = 1000;

@@ -83,6 +83,7 @@ const KeptValue<bool> kKeptFlags[] = {
     {"KeepPad", &KeptSettings::keepPad},
     {"StayOnTop", &KeptSettings::stayOnTop},
     {"HideToTray", &KeptSettings::hideToTray},
+    {"LiveResult", &KeptSettings::liveResult},
 };
 
 const KeptValue<std::int32_t> kKeptNumbers[] = {

@@ -50,7 +50,8 @@ FontStyles TextToFontStyle(const std::string& text);
 // The values kept beside the nine: whether the pad is kept, whether the
 // window stays on top, where the pad was left (caret and first visible line,
 // in the edit control's UTF-16 units and lines), whether minimising hides
-// the window in the tray, and the global hotkey.
+// the window in the tray, the global hotkey and whether the live result
+// shows.
 //
 // A new kept value is a member here, its initializer the default, and one
 // row in its kind's table in Settings.cpp: kKeptFlags (stored as 0 or 1,
@@ -66,6 +67,7 @@ struct KeptSettings {
   // HotKey, its text form (HotKeyText; empty: no hotkey). Only a missing
   // value is the default; any other is read as HotKeyFromSetting says.
   std::optional<HotKey> hotKey = kDefaultHotKey;
+  bool liveResult = true;  // LiveResult
 };
 
 // Each value on its own: a missing or ill-typed one keeps its default; no

@@ -46,6 +46,9 @@ struct GdiObjectTraits {
 struct MemoryDCTraits {
   static void Close(HDC dc) { DeleteDC(dc); }
 };
+struct WindowTraits {
+  static void Close(HWND window) { DestroyWindow(window); }
+};
 
 using UniqueKey = UniqueHandle<HKEY, RegKeyTraits>;
 // A mutex or another kernel object whose "none" is null.
@@ -58,6 +61,8 @@ using UniqueRegion = UniqueHandle<HRGN, GdiObjectTraits>;
 // A DC of CreateCompatibleDC; whatever is selected into it must be put back
 // first (Selected below does that when it is declared after the DC).
 using UniqueMemoryDC = UniqueHandle<HDC, MemoryDCTraits>;
+// A window nothing else destroys: one without an owner or a parent.
+using UniqueWindow = UniqueHandle<HWND, WindowTraits>;
 
 // A file of CreateFileW, whose "none" is INVALID_HANDLE_VALUE rather than
 // null. Close() says whether the close succeeded, which a writer must know.

@@ -57,4 +57,11 @@ PlaceRect KeepCaptionReachable(const PlaceRect& bounds, const std::vector<PlaceR
   return placed;
 }
 
+PlaceRect PlaceBelowCaret(const PlaceRect& caret, int width, int height, const PlaceRect& area) {
+  PlaceRect tip{caret.left, caret.top + caret.height, width, height};
+  tip.left = std::max(area.left, std::min(tip.left, area.left + area.width - width));
+  if (tip.top + height > area.top + area.height) tip.top = caret.top - height;
+  return tip;
+}
+
 }  // namespace numbrook

@@ -19,4 +19,10 @@ struct PlaceRect {
 // than it must. No work areas: unchanged.
 PlaceRect KeepCaptionReachable(const PlaceRect& bounds, const std::vector<PlaceRect>& workAreas, int captionHeight);
 
+// Where a tip of width x height goes for the caret `caret` (its left, top and
+// height; width unused): its top-left corner right below the caret, moved
+// left as far as needed to end inside the work area `area` (never past its
+// left edge), and right above the caret when there is no room below it.
+PlaceRect PlaceBelowCaret(const PlaceRect& caret, int width, int height, const PlaceRect& area);
+
 }  // namespace numbrook

@@ -21,16 +21,27 @@ TEST(KeptSettings, EachValueReadOnItsOwn) {
     Values stored;
     bool keepPad, stayOnTop;
     int caret, topLine;
+    bool liveResult;
   } cases[] = {
-      {"none stored: keep the pad, not on top", {}, true, false, 0, 0},
-      {"all stored", {{"KeepPad", 0}, {"StayOnTop", 1}, {"CaretPos", 12}, {"TopLine", 3}}, false, true, 12, 3},
+      {"none stored: keep the pad, not on top, live result on", {}, true, false, 0, 0, true},
+      {"all stored",
+       {{"KeepPad", 0}, {"StayOnTop", 1}, {"CaretPos", 12}, {"TopLine", 3}, {"LiveResult", 0}},
+       false,
+       true,
+       12,
+       3,
+       false},
       {"ill-typed values keep their defaults",
-       {{"KeepPad", std::string("0")}, {"StayOnTop", MemorySettingsStore::OtherType{}}, {"CaretPos", 7}},
+       {{"KeepPad", std::string("0")},
+        {"StayOnTop", MemorySettingsStore::OtherType{}},
+        {"CaretPos", 7},
+        {"LiveResult", std::string("0")}},
        true,
        false,
        7,
-       0},
-      {"any value but 0 is on", {{"KeepPad", -1}, {"StayOnTop", 2}}, true, true, 0, 0},
+       0,
+       true},
+      {"any value but 0 is on", {{"KeepPad", -1}, {"StayOnTop", 2}, {"LiveResult", 5}}, true, true, 0, 0, true},
   };
   for (const Case& c : cases) {
     MemorySettingsStore store;
@@ -40,6 +51,7 @@ TEST(KeptSettings, EachValueReadOnItsOwn) {
     EXPECT_EQ(s.stayOnTop, c.stayOnTop) << c.what;
     EXPECT_EQ(s.caretPos, c.caret) << c.what;
     EXPECT_EQ(s.topLine, c.topLine) << c.what;
+    EXPECT_EQ(s.liveResult, c.liveResult) << c.what;
   }
 }
 
@@ -76,13 +88,14 @@ TEST(KeptSettings, WrittenIntoAnExistingKeyOnly) {
   EXPECT_TRUE(store.keys.empty());
 
   store.keys[kKey] = {};
-  WriteKeptSettings(store, KeptSettings{false, true, 42, 5, true, HotKey{kHotKeyWin, 'Q'}});
+  WriteKeptSettings(store, KeptSettings{false, true, 42, 5, true, HotKey{kHotKeyWin, 'Q'}, false});
   EXPECT_EQ(Stored(store, "KeepPad"), "0");
   EXPECT_EQ(Stored(store, "StayOnTop"), "1");
   EXPECT_EQ(Stored(store, "CaretPos"), "42");
   EXPECT_EQ(Stored(store, "TopLine"), "5");
   EXPECT_EQ(Stored(store, "HideToTray"), "1");
   EXPECT_EQ(Stored(store, "HotKey"), "'Win+Q'");
+  EXPECT_EQ(Stored(store, "LiveResult"), "0");
   WriteKeptSettings(store, KeptSettings{false, true, 42, 5, false, std::nullopt});
   EXPECT_EQ(Stored(store, "HotKey"), "''");
 

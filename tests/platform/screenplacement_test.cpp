@@ -45,5 +45,29 @@ TEST(KeepCaptionReachable, BoundsOnTheMonitorsOfThisStart) {
   }
 }
 
+// The live result's tip below the caret, kept on the work area.
+TEST(PlaceBelowCaret, TipsStayOnTheWorkArea) {
+  struct Case {
+    const char* what;
+    PlaceRect caret;  // left, top, unused width, height
+    PlaceRect placed;
+  } cases[] = {
+      {"right below the caret", {300, 200, 1, 16}, {300, 216, 60, 20}},
+      {"at the right edge: moved left", {1250, 200, 1, 16}, {1220, 216, 60, 20}},
+      {"no room below: above the caret", {300, 960, 1, 16}, {300, 940, 60, 20}},
+      {"just room below", {300, 948, 1, 16}, {300, 964, 60, 20}},
+      {"caret left of the area", {-40, 200, 1, 16}, {0, 216, 60, 20}},
+      {"on the second monitor", {1900, 200, 1, 16}, {1900, 216, 60, 20}},
+  };
+  for (const Case& c : cases) {
+    const PlaceRect area = c.caret.left >= 1280 ? kSecond : kScreen;
+    const PlaceRect got = PlaceBelowCaret(c.caret, 60, 20, area);
+    EXPECT_TRUE(got == c.placed) << c.what << ": " << got.left << "," << got.top << " " << got.width << "x"
+                                 << got.height;
+  }
+  const PlaceRect wide = PlaceBelowCaret({300, 200, 1, 16}, 2000, 20, kScreen);
+  EXPECT_EQ(wide.left, 0) << "a tip wider than the area starts at its left edge";
+}
+
 }  // namespace
 }  // namespace numbrook

@@ -47,6 +47,14 @@
 //                                       Ctrl+V), then sends the "=" key (key down,
 //                                       character, key up); prints the ms of the paste,
 //                                       the ms of the "=" and the pad's last line
+//   numbrook-probe paste-preview FILE   the same paste, 2.5 s of rest, then the live
+//                                       result's pause ends at once (its WM_TIMER sent):
+//                                       prints the ms of that preview and the tip's text
+//   numbrook-probe tip [key]            the live result's tip: 1 and its left and top, the
+//                                       caret's left and bottom (screen) and the tip's text,
+//                                       UTF-8; or 0 when it is hidden. With "key", first the
+//                                       Shift key goes down and up in the pad (sent, so the
+//                                       tip is read right after the pad handled the key)
 //   numbrook-probe key-times FILE|- end|middle [strokes]
 //                                       puts the UTF-8 text of FILE in the pad (WM_SETTEXT;
 //                                       "-": empties it), then times single key strokes
@@ -315,7 +323,35 @@ std::wstring ReadUtf8File(const wchar_t* path, bool& ok) {
   return wide;
 }
 
-int PasteEquals(HWND pad, const wchar_t* path) {
+// The live result's tooltip: the calculator process's one tooltip window.
+HWND FindTip(HWND form) {
+  for (HWND tip = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); tip;
+       tip = FindWindowExW(nullptr, tip, L"tooltips_class32", nullptr))
+    if (ProcessOf(tip) == ProcessOf(form)) return tip;
+  return nullptr;
+}
+
+int ShowTip(HWND form) {
+  HWND tip = FindTip(form);
+  if (!tip || !IsWindowVisible(tip)) {
+    printf("0\n");
+    return 0;
+  }
+  RECT r;
+  GetWindowRect(tip, &r);
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  POINT caret{-1, -1};
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread) && thread.hwndCaret) {
+    caret = {thread.rcCaret.left, thread.rcCaret.bottom};
+    ClientToScreen(thread.hwndCaret, &caret);
+  }
+  printf("1 %ld %ld %ld %ld ", r.left, r.top, caret.x, caret.y);
+  Print(Utf8(TextOf(tip)) + "\n");
+  return 0;
+}
+
+int PasteEquals(HWND pad, const wchar_t* path, bool preview) {
   bool ok = false;
   const std::wstring wide = ReadUtf8File(path, ok);
   if (!ok) return Fail("cannot read the file");
@@ -332,6 +368,21 @@ int PasteEquals(HWND pad, const wchar_t* path) {
   QueryPerformanceCounter(&start);
   SendMessageW(pad, WM_PASTE, 0, 0);
   QueryPerformanceCounter(&pasted);
+  if (preview) {
+    // The pasted text laid out and painted and the kept pad saved (a second
+    // after the change) first: only the preview is timed, the handler of the
+    // live result's timer (LiveResultTip::kTimer) on the form.
+    HWND form = GetAncestor(pad, GA_ROOT);
+    Sleep(2500);
+    PadMessage(form, WM_NULL, 0, 0);
+    QueryPerformanceCounter(&pasted);
+    SendMessageW(form, WM_TIMER, 3, 0);
+    QueryPerformanceCounter(&done);
+    printf("preview %.1f ms, tip ", Ms(pasted, done, frequency));
+    HWND tip = FindTip(form);
+    Print(Utf8(tip && IsWindowVisible(tip) ? TextOf(tip) : L"(none)") + "\n");
+    return 0;
+  }
   // The "=" key as the keyboard delivers it; the key up writes the result.
   const UINT scan = MapVirtualKeyW(VK_OEM_PLUS, MAPVK_VK_TO_VSC);
   SendMessageW(pad, WM_KEYDOWN, VK_OEM_PLUS, 1 | (scan << 16));
@@ -469,7 +520,7 @@ int Usage() {
           "       dialog-text | dialog-ok | end-session | topline | paste-equals FILE |\n"
           "       key-times FILE|- end|middle [strokes] | press VK... | hold-hotkey MS |\n"
           "       screen-reader [0|1] | window | tray-click | focus | dialog-hotkey VK MODS |\n"
-          "       dialog-button ID\n");
+          "       dialog-button ID | paste-preview FILE | tip [key]\n");
   return 2;
 }
 
@@ -578,7 +629,13 @@ int wmain(int argc, wchar_t** argv) {
     printf("%p\n", static_cast<void*>(form));
     return 0;
   }
-  if (command == L"paste-equals" && argc == 3) return PasteEquals(pad, argv[2]);
+  if (command == L"paste-equals" && argc == 3) return PasteEquals(pad, argv[2], false);
+  if (command == L"paste-preview" && argc == 3) return PasteEquals(pad, argv[2], true);
+  if (command == L"tip" && argc == 3 && std::wstring(argv[2]) == L"key") {
+    PadMessage(pad, WM_KEYDOWN, VK_SHIFT, 1);
+    PadMessage(pad, WM_KEYUP, VK_SHIFT, 1 | 0xC0000000u);
+  }
+  if (command == L"tip") return ShowTip(form);
   if (command == L"key-times" && (argc == 4 || argc == 5))
     return KeyTimes(pad, argv[2], wcscmp(argv[3], L"middle") == 0, argc == 5 ? _wtoi(argv[4]) : 5);
   if (command == L"caption") {

@@ -157,9 +157,9 @@ stay_on_top() {
   nbw_check "Stay on Top twice: off again" "$(topmost)" off
   nbw_key alt+space
   sleep 0.5
-  nbw_check "the system menu with the two check items" \
+  nbw_check "the system menu with its check items" \
     "$(wine "$nbw_build/tests/win/numbrook-menu-probe.exe" 2>/dev/null | tr -d '\r' | cut -d'|' -f2-)" \
-    "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|&Hide to Tray|Hotke&y: Ctrl+Alt+N...|-|&Close	Alt+F4"
+    "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|Li&ve Result|&Hide to Tray|Hotke&y: Ctrl+Alt+N...|-|&Close	Alt+F4"
   nbw_key t
   sleep 0.5
   nbw_check "Stay on Top sets WS_EX_TOPMOST" "$(topmost)" on
@@ -182,11 +182,11 @@ stay_on_top() {
 
   # With the mouse: the item's row in our skin's menu (2-pixel border,
   # 20-pixel items, 8-pixel separators): Minimize, RollUp, a separator,
-  # then Stay on Top 60 pixels below the menu's top.
+  # then Stay on Top 60 pixels below the menu's top; nine items in all.
   nbw_key alt+space
   sleep 0.5
   set -- $(wine "$nbw_build/tests/win/numbrook-menu-probe.exe" 2>/dev/null | tr -d '\r' | cut -d'|' -f1)
-  if [ $# -eq 4 ] && [ $(($4 - $2)) -eq 160 ]; then
+  if [ $# -eq 4 ] && [ $(($4 - $2)) -eq 180 ]; then
     xdotool mousemove $((($1 + $3) / 2)) $(($2 + 60)) click 1
     sleep 0.5
     nbw_check "a click on Stay on Top sets it" "$(topmost)" on

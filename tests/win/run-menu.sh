@@ -36,7 +36,7 @@ if nbw_start; then
   sleep 0.5
   menu=$(popups)
   nbw_check "Alt+Space opens the system menu" "$(printf '%s' "$menu" | cut -d'|' -f2-)" \
-    "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|&Hide to Tray|Hotke&y: Ctrl+Alt+N...|-|&Close	Alt+F4"
+    "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|Li&ve Result|&Hide to Tray|Hotke&y: Ctrl+Alt+N...|-|&Close	Alt+F4"
   import -window root "$artefacts/menu-system-menu.png" 2>/dev/null &&
     nbw_log "  screenshot $artefacts/menu-system-menu.png"
   nbw_key Escape
