@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Draws the program's icon, app/numbrook.ico: a dark rounded square with a
-white "=", at 32x32 and 16x16, 32-bit with alpha. Standard library only and
-deterministic: rerunning it rewrites the same bytes.
+white "=", at 32x32 and 16x16, 32-bit with alpha. Each image is stored as a
+PNG, which the system reads in icons since Windows Vista: the same pixels in
+a fifth of the bytes of a bitmap, and the program's size is budgeted.
+Standard library only and deterministic: rerunning it rewrites the same bytes.
 
     python3 app/make_icon.py
 """
 import os
 import struct
+import zlib
 
 DARK = (0x2B, 0x2D, 0x33)      # charcoal face
 EDGE = (0x4A, 0x4E, 0x58)      # one-pixel lighter rim
@@ -55,24 +58,20 @@ def draw(size):
     return rows
 
 
-def dib(rows):
-    """BITMAPINFOHEADER + BGRA bottom-up pixels + AND mask, as in an .ico entry."""
+def png(rows):
+    """The image as a PNG: 8-bit RGBA, no filter, zlib at its best."""
     size = len(rows)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-    pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for (r, g, b, a) in row)
-    mask_stride = ((size + 31) // 32) * 4
-    mask = bytearray()
-    for row in reversed(rows):
-        bits = bytearray(mask_stride)
-        for x, (_, _, _, a) in enumerate(row):
-            if a == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bits
-    return header + pixels + bytes(mask)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    raw = b"".join(b"\0" + b"".join(bytes(pixel) for pixel in row) for row in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def main():
-    images = [dib(draw(size)) for size in (32, 16)]
+    images = [png(draw(size)) for size in (32, 16)]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for size, data in zip((32, 16), images):

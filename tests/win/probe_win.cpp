@@ -20,6 +20,9 @@
 //   numbrook-probe close                request the close (WM_CLOSE) and wait for the exit
 //   numbrook-probe visible CLASS        1 when a top-level window of CLASS is visible, else 0
 //   numbrook-probe show CLASS           show the top-level window of CLASS without activating it
+//   numbrook-probe icon EXE             the program icon of EXE at 32 and 16 pixels, as the
+//                                       system loads it: "icon" and each one's width, height
+//                                       and the colour of its centre pixel (RRGGBB)
 //   numbrook-probe acp                  the ANSI code page and the user locale, as the program sees them
 //   numbrook-probe launch-time EXE [ARG]  ms from process start to its first shown,
 //                                       painted top-level window; then ends it
@@ -543,6 +546,32 @@ int wmain(int argc, wchar_t** argv) {
     HWND hwnd = FindWindowW(argv[2], nullptr);
     if (!hwnd) return Fail("no such window");
     ShowWindow(hwnd, SW_SHOWNA);
+    return 0;
+  }
+  if (command == L"icon" && argc == 3) {
+    HMODULE exe = LoadLibraryExW(argv[2], nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!exe) return 1;
+    printf("icon");
+    for (int size : {32, 16}) {
+      HICON icon = static_cast<HICON>(LoadImageW(exe, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+      ICONINFO info{};
+      BITMAP bitmap{};
+      if (!icon || !GetIconInfo(icon, &info) || !GetObjectW(info.hbmColor, sizeof bitmap, &bitmap)) {
+        printf(" none");
+        continue;
+      }
+      HDC dc = CreateCompatibleDC(nullptr);
+      HGDIOBJ old = SelectObject(dc, info.hbmColor);
+      const COLORREF centre = GetPixel(dc, bitmap.bmWidth / 2, bitmap.bmHeight / 2);
+      SelectObject(dc, old);
+      DeleteDC(dc);
+      printf(" %ldx%ld %02X%02X%02X", bitmap.bmWidth, bitmap.bmHeight, GetRValue(centre), GetGValue(centre),
+             GetBValue(centre));
+      DeleteObject(info.hbmColor);
+      DeleteObject(info.hbmMask);
+      DestroyIcon(icon);
+    }
+    printf("\n");
     return 0;
   }
   if (command == L"acp") {

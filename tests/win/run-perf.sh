@@ -38,6 +38,9 @@ app_win=$(winepath -w "$nbw_exe")
 peer_win=$(winepath -w "$nbw_peer_exe")
 : >"$nbw_work/app.times"
 : >"$nbw_work/peer.times"
+# The icon's images are PNGs in the resource: the system must read them.
+nbw_check "the program icon at 32 and 16 pixels" "$(nbw_probe icon "$app_win" | tr -d '\r')" \
+  "icon 32x32 2B2D33 16x16 2B2D33"
 # One start of each first, unmeasured: the first process in a new prefix pays
 # for loading Wine's own libraries.
 nbw_probe launch-time "$peer_win" >/dev/null 2>&1
