@@ -11,17 +11,13 @@
 
 #include "app/CalcWindow_win.h"
 #include "headless/MemoryHost.h"
+#include "platform/Gbk_win.h"
 #include "headless/MemorySettingsStore.h"
 
 namespace numbrook {
 namespace {
 
-std::string Narrow(const std::wstring& text) {
-  int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(n, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-  return out;
-}
+std::string Narrow(const std::wstring& text) { return WideToUtf8(text); }
 
 // What the timer saw of the open menu: its items joined by '|', a checked
 // one marked "[x]"; empty until a menu window showed.

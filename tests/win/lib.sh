@@ -216,3 +216,23 @@ nbw_setting() { printf '%s\n' "$nbw_settings_text" | sed -n "s/^$1=//p"; }
 nbw_dword() { printf 'dword:%08x' "$1"; }
 
 nbw_reg_add() { wine reg add 'HKLM\Software\Numbrook' /f "$@" >/dev/null 2>&1; }
+
+# Closes the calculator the normal way (WM_CLOSE) and waits for it to end.
+nbw_close_and_wait() {
+  if nbw_probe close && nbw_wait_exit 20; then
+    return 0
+  fi
+  nbw_fail "the calculator did not end after WM_CLOSE"
+  return 1
+}
+
+# No dialog box shows during the next $1 seconds.
+nbw_no_box_for() {
+  i=0
+  while [ $i -lt $(($1 * 5)) ]; do
+    [ "$(nbw_probe visible '#32770')" = 1 ] && return 1
+    sleep 0.2
+    i=$((i + 1))
+  done
+  return 0
+}

@@ -65,22 +65,6 @@ window() { nbw_probe window; }
 height() { nbw_probe rect | awk '{print $4 - $2}'; }
 topmost() { [ $(( 0x$(nbw_probe exstyle | cut -d' ' -f2) & 0x8 )) -ne 0 ] && echo on || echo off; }
 
-close_and_wait() {
-  nbw_probe close && nbw_wait_exit 20 && return 0
-  nbw_fail "the calculator did not end after WM_CLOSE"
-  return 1
-}
-
-no_box_for() {
-  i=0
-  while [ $i -lt $(($1 * 5)) ]; do
-    [ "$(nbw_probe visible '#32770')" = 1 ] && return 1
-    sleep 0.2
-    i=$((i + 1))
-  done
-  return 0
-}
-
 # In front, the keyboard in the pad, the caret at $2.
 is_back() {
   nbw_check "$1: shown, not minimised" "$(window)" "visible 1 iconic 0"
@@ -152,7 +136,7 @@ hide_to_tray() {
   nbw_check "Minimize from the system menu hides it" "$(window)" "visible 0 iconic 1"
   ctrl_alt_n
   is_back "the hotkey from the tray" "$caret"
-  close_and_wait || return 1
+  nbw_close_and_wait || return 1
   nbw_settings_text=$(nbw_settings)
   nbw_check "HideToTray stored" "$(nbw_setting HideToTray)" "$(nbw_dword 1)"
   nbw_check "HotKey stored" "$(nbw_setting HotKey)" '"Ctrl+Alt+N"'
@@ -165,7 +149,7 @@ hide_to_tray() {
   ctrl_alt_n
   nbw_check "turned off: minimised again" "$(window)" "visible 1 iconic 1"
   ctrl_alt_n
-  close_and_wait
+  nbw_close_and_wait
 }
 
 key_in_use() {
@@ -176,13 +160,13 @@ key_in_use() {
   sleep 1
   nbw_check "the other program holds Ctrl+Alt+N" "$(tr -d '\r' <"$nbw_work/holder.txt")" 1
   start || { nbw_fail "the calculator did not start"; return 1; }
-  nbw_check_true "no error box" no_box_for 2
+  nbw_check_true "no error box" nbw_no_box_for 2
   nbw_check "the menu says so" "$(menu_items | tr '|' '\n' | grep Hotke)" "Hotke&y: Ctrl+Alt+N (in use)..."
   nbw_type "6*7="
   sleep 0.3
   nbw_check "the calculator works" "$(nbw_shown)" '6*7=42\r\n'
   kill "$holder" 2>/dev/null
-  close_and_wait
+  nbw_close_and_wait
 }
 
 dialog() {
@@ -206,7 +190,7 @@ dialog() {
   ctrl_alt_m
   nbw_check "the new key brings it back" "$(window)" "visible 1 iconic 0"
   nbw_check "the menu names it" "$(menu_items | tr '|' '\n' | grep Hotke)" "Hotke&y: Ctrl+Alt+M..."
-  close_and_wait || return 1
+  nbw_close_and_wait || return 1
   nbw_settings_text=$(nbw_settings)
   nbw_check "HotKey stored" "$(nbw_setting HotKey)" '"Ctrl+Alt+M"'
   start || { nbw_fail "the calculator did not start again"; return 1; }
@@ -220,7 +204,7 @@ dialog() {
     ctrl_alt_m
     nbw_check "cleared: no hotkey" "$(window)" "visible 1 iconic 0"
     nbw_check "the menu says none" "$(menu_items | tr '|' '\n' | grep Hotke)" "Hotke&y: none..."
-    close_and_wait
+    nbw_close_and_wait
     nbw_settings_text=$(nbw_settings)
     nbw_check "an empty HotKey stored" "$(nbw_setting HotKey)" '""'
   else
@@ -241,7 +225,7 @@ screen_reader() {
   sleep 0.5
   nbw_check "its Stay on Top acts" "$(topmost)" on
   nbw_probe screen-reader 0 >/dev/null
-  close_and_wait
+  nbw_close_and_wait
 }
 
 for loc in ${NUMBROOK_HOTKEY_LOCALES:-en zh}; do

@@ -32,25 +32,6 @@ start_bg() {
   nbw_pids="$nbw_pids $nbw_app_pid"
 }
 
-close_and_wait() {
-  if nbw_probe close && nbw_wait_exit 20; then
-    return 0
-  fi
-  nbw_fail "the calculator did not end after WM_CLOSE"
-  return 1
-}
-
-# No dialog box shows during the next $1 seconds.
-no_box_for() {
-  i=0
-  while [ $i -lt $(($1 * 5)) ]; do
-    [ "$(nbw_probe visible '#32770')" = 1 ] && return 1
-    sleep 0.2
-    i=$((i + 1))
-  done
-  return 0
-}
-
 # The system menu opened with Alt+Space, then the item of accelerator key $1.
 menu_item() {
   nbw_key alt+space
@@ -76,7 +57,7 @@ keep_across_close() {
   caret=$(nbw_probe caret)
   top=$(nbw_probe topline)
   nbw_check_true "the pad is scrolled" [ "$top" -gt 0 ]
-  close_and_wait || return 1
+  nbw_close_and_wait || return 1
   nbw_check "pad.txt holds the pad as UTF-8 with CR LF" "$(file_shown "$nbw_pad_dir/pad.txt")" "$want"
   nbw_start || { nbw_fail "the calculator did not start again"; return 1; }
   pad_is "the text is back" "$want"
@@ -172,7 +153,7 @@ stay_on_top() {
   nbw_key Return
   sleep 0.5
   nbw_check "Revert keeps it" "$(topmost)" on
-  close_and_wait || return 1
+  nbw_close_and_wait || return 1
   nbw_start || { nbw_fail "the calculator did not start"; return 1; }
   nbw_check "kept across a restart" "$(topmost)" on
   nbw_settings_text=$(nbw_settings)
@@ -204,7 +185,7 @@ keep_pad_off() {
   nbw_check_true "turning it off deletes pad.txt and pad.bak" \
     [ ! -e "$nbw_pad_dir/pad.txt" ] && [ ! -e "$nbw_pad_dir/pad.bak" ]
   nbw_type "9-1="
-  close_and_wait || return 1
+  nbw_close_and_wait || return 1
   nbw_check_true "nothing saved at close" [ ! -e "$nbw_pad_dir/pad.txt" ]
   nbw_start || { nbw_fail "the calculator did not start"; return 1; }
   pad_is "the next start has an empty pad" ""
@@ -213,7 +194,7 @@ keep_pad_off() {
   menu_item k
   nbw_type "5+5="
   sleep 0.5
-  close_and_wait || return 1
+  nbw_close_and_wait || return 1
   nbw_check "turned on again, the pad is kept" "$(file_shown "$nbw_pad_dir/pad.txt")" '5+5=10\r\n'
 }
 
@@ -235,9 +216,9 @@ unwritable_folder() {
     nbw_fail "a failed save shows the error box"
   fi
   nbw_type "2+2="
-  nbw_check_true "once per run: no second box" no_box_for 3
+  nbw_check_true "once per run: no second box" nbw_no_box_for 3
   pad_is "the pad keeps working" '8*8=64\r\n1+1=2\r\n2+2=4\r\n'
-  close_and_wait || return 1
+  nbw_close_and_wait || return 1
   nbw_check "pad.txt as it was" "$(file_shown "$nbw_pad_dir/pad.txt")" '8*8=64\r\n'
   rmdir "$nbw_pad_dir/pad.tmp"
 }
@@ -249,7 +230,7 @@ damaged_pad() {
   printf '\304\343\272\303 1+2=3\r\n' >"$nbw_pad_dir/pad.txt"
   nbw_start || { nbw_fail "the calculator did not start"; return 1; }
   pad_is "a code page 936 file is read as such" '你好 1+2=3\r\n'
-  close_and_wait || return 1
+  nbw_close_and_wait || return 1
 
   head -c $((16 * 1024 * 1024 + 1)) /dev/zero | tr '\0' 'x' >"$nbw_pad_dir/pad.txt"
   cp "$nbw_pad_dir/pad.txt" "$nbw_work/big.txt"
@@ -265,9 +246,9 @@ damaged_pad() {
   if nbw_probe find 20000 >/dev/null; then
     sleep 0.5
     pad_is "the pad starts empty" ""
-    nbw_check_true "no second box" no_box_for 2
+    nbw_check_true "no second box" nbw_no_box_for 2
     nbw_type "3*3="
-    close_and_wait
+    nbw_close_and_wait
   else
     nbw_fail "the window did not appear after the box"
   fi
@@ -292,13 +273,13 @@ lost_bounds() {
     nbw_type "1+1="
     sleep 0.5
     nbw_check "the keys reach the pad" "$(nbw_pad | tr -d '\r' | tail -1 | cut -c1-5)" "1+1=2"
-    close_and_wait || return 1
+    nbw_close_and_wait || return 1
   done
   nbw_reg_add /v FrmLeft /t REG_DWORD /d 100
   nbw_reg_add /v FrmTop /t REG_DWORD /d 50
   nbw_start || { nbw_fail "the calculator did not start"; return 1; }
   nbw_check "visible bounds stay as stored" "$(nbw_probe rect)" "100 50 675 484"
-  close_and_wait
+  nbw_close_and_wait
 }
 
 portable_mode() {
@@ -314,7 +295,7 @@ portable_mode() {
   nbw_type "1+2="
   # Left of the screen's edge: a negative value through the ini.
   nbw_probe move -100 200 600 450
-  close_and_wait
+  nbw_close_and_wait
   nbw_check "no registry key written" "$(nbw_settings | wc -l)" 0
   ini=$(iconv -f UTF-16 -t UTF-8 "$dir/Numbrook.ini" | tr -d '\r' | tr '\n' ' ')
   for value in FontName=Courier FontSize=12 FrmLeft=-100 FrmTop=200 FrmWidth=600 FrmHeight=450 KeepPad=1 \
@@ -326,7 +307,7 @@ portable_mode() {
   nbw_start || { nbw_fail "the portable calculator did not start again"; nbw_exe=$shipped_exe; return 1; }
   nbw_check "the place from the ini" "$(nbw_probe rect)" "-100 200 500 650"
   pad_is "the pad from beside the exe" '1+2=3\r\n'
-  close_and_wait
+  nbw_close_and_wait
 
   # Reading rules as in the registry: Revert on a file without FrmTop.
   printf '[Numbrook]\r\nFontName=Courier New\r\nFrmLeft=10\r\n' >"$dir/Numbrook.ini"
@@ -340,7 +321,7 @@ portable_mode() {
   else
     nbw_fail "Revert on an ini without FrmTop shows the error box"
   fi
-  close_and_wait
+  nbw_close_and_wait
 
   # A folder that cannot be written: one box, and the run uses the registry.
   mkdir "$dir/pad.tmp"
@@ -354,8 +335,8 @@ portable_mode() {
   fi
   if nbw_probe find 20000 >/dev/null; then
     sleep 0.5
-    nbw_check_true "no second box" no_box_for 2
-    close_and_wait
+    nbw_check_true "no second box" nbw_no_box_for 2
+    nbw_close_and_wait
     nbw_settings_text=$(nbw_settings)
     nbw_check "that run used the registry" "$(nbw_setting KeepPad)" "$(nbw_dword 1)"
   else
