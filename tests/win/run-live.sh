@@ -66,10 +66,6 @@ stored() {
   fi
 }
 
-close_and_wait() {
-  nbw_probe close && nbw_wait_exit 20 || nbw_fail "the calculator did not end after WM_CLOSE"
-}
-
 shown_below_caret() {
   nbw_start || { nbw_fail "the calculator did not start"; return 1; }
   nbw_type "1+2*3"
@@ -145,7 +141,7 @@ turned_off() {
   nbw_type "8"
   pause
   nbw_check "off: no tip" "$(tip_text)" none
-  close_and_wait
+  nbw_close_and_wait
   nbw_check "LiveResult stored off" "$(stored)" 0
   nbw_start || { nbw_fail "the calculator did not start again"; return 1; }
   nbw_key ctrl+End
@@ -164,7 +160,7 @@ turned_off() {
   nbw_type "7"
   pause
   nbw_check "on again" "$(tip_text)" "= 42"
-  close_and_wait
+  nbw_close_and_wait
   nbw_check "LiveResult stored on" "$(stored)" 1
 }
 
