@@ -29,7 +29,18 @@ brand="柚石文本计算器"
 rule="================================================"
 design_style="-aaaaaa-aaaaaaaa-aaaaaaaaaaa-aaaaaaaaaaa-"
 
-pad_is() { nbw_check "$1" "$(nbw_shown)" "$2"; }
+# The typed keys reach the program through X and Wine's message queue after
+# xdotool returns: the pad is read again for up to 3 s before it is judged.
+pad_is() {
+  pad_is_shown=$(nbw_shown)
+  pad_is_tries=0
+  while [ "$pad_is_shown" != "$2" ] && [ $pad_is_tries -lt 10 ]; do
+    sleep 0.3
+    pad_is_shown=$(nbw_shown)
+    pad_is_tries=$((pad_is_tries + 1))
+  done
+  nbw_check "$1" "$pad_is_shown" "$2"
+}
 
 shot() {
   import -window root "$artefacts/e2e-$nbw_loc-$1.png" 2>/dev/null &&
