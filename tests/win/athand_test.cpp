@@ -70,9 +70,10 @@ TEST(ScreenReaderMenu, AltSpaceOpensTheSystemsOwnMenuWithTheSameItems) {
   SendMessageW(window.FormHandle(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
   SystemParametersInfoW(SPI_SETSCREENREADER, FALSE, nullptr, 0);
   Pump();
-  EXPECT_EQ(gShownMenu,
-            "Mi&nimize|Ro&llUp|-|Stay on &Top [x]|&Keep Pad [x]|&Hide to Tray|Hotke&y: Ctrl+Shift+F9...|-|"
-            "&Close\tAlt+F4");
+  EXPECT_EQ(
+      gShownMenu,
+      "Mi&nimize|Ro&llUp|-|Stay on &Top [x]|&Keep Pad [x]|Li&ve Result [x]|&Hide to Tray|Hotke&y: Ctrl+Shift+F9...|-|"
+      "&Close\tAlt+F4");
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ hotkey() {
   nbw_log "-- the hotkey"
   start || { nbw_fail "the calculator did not start"; return 1; }
   nbw_check "the system menu's new items" "$(menu_items)" \
-    "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|&Hide to Tray|Hotke&y: Ctrl+Alt+N...|-|&Close	Alt+F4"
+    "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|Li&ve Result|&Hide to Tray|Hotke&y: Ctrl+Alt+N...|-|&Close	Alt+F4"
   nbw_type "12+30="
   nbw_key Left Left
   caret=$(nbw_probe caret)
