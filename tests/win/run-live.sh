@@ -153,7 +153,7 @@ turned_off() {
   sleep 0.5
   nbw_check "the system menu with the three check items" \
     "$(wine "$nbw_build/tests/win/numbrook-menu-probe.exe" 2>/dev/null | tr -d '\r' | cut -d'|' -f2-)" \
-    "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|Li&ve Result|-|&Close	Alt+F4"
+    "Mi&nimize|Ro&llUp|-|Stay on &Top|&Keep Pad|Li&ve Result|&Hide to Tray|Hotke&y: Ctrl+Alt+N...|-|&Close	Alt+F4"
   nbw_key v
   sleep 0.5
   nbw_key BackSpace

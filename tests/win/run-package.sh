@@ -118,13 +118,16 @@ reg_values() {
   iconv -f UTF-16 -t UTF-8 "$nbw_work/key.reg" | tr -d '\r' | grep '^"' | sed 's/^"\([^"]*\)"=/\1=/'
 }
 # The keys of both hives and the files of drive C:, for "writes nothing else";
-# not the display driver's keys, which Wine makes anew with every server.
+# not the display driver's keys, which Wine makes anew with every server, nor
+# its volatile system-parameter keys, which a running program's system calls
+# make and which go with the server.
 snapshot() {
   for hive in HKEY_LOCAL_MACHINE HKEY_CURRENT_USER; do
     rm -f "$nbw_work/hive.reg"
     wine regedit /E "Z:$(printf '%s' "$nbw_work/hive.reg" | tr / '\\')" "$hive" >/dev/null 2>&1
     iconv -f UTF-16 -t UTF-8 "$nbw_work/hive.reg" | tr -d '\r' | grep '^\['
-  done | grep -v -F '\Control\Video\' | sort >"$nbw_work/$1.keys"
+  done | grep -v -F -e '\Control\Video\' -e '\Software\Wine\Temporary System Parameters' |
+    sort >"$nbw_work/$1.keys"
   (cd "$drive" && find . ! -path './windows/temp*' ! -path './users/*/Temp*' | sort) >"$nbw_work/$1.files"
 }
 added() { comm -13 "$nbw_work/$1.$3" "$nbw_work/$2.$3" | tr '\n' ' '; }
