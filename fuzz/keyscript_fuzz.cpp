@@ -1,9 +1,6 @@
 // Types arbitrary key scripts into the in-memory pad with every handler of
-// the calculator window attached, as numbrook-pad does. Input forms:
-//   - a key script (UTF-8, with the brace escapes of platform/KeyStroke.h);
-//   - 0xFF, one byte choosing the caret, raw pad bytes, 0xFF, a key script:
-//     the pad starts with those bytes (any bytes, not only valid GBK), so the
-//     handlers meet content no key script can produce.
+// the calculator window attached, as numbrook-pad does (input forms:
+// fuzz/PadFuzzInput.h).
 // Besides the sanitizers it checks that the caret stays inside the text,
 // that the only error reaching the error box is Revert's, when no position
 // was saved before, and after every stroke that the lines the handlers read
@@ -22,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/PadFuzzInput.h"
 #include "calc/CalcForm.h"
 #include "engine/Calculator.h"
 #include "headless/KeyStroke.h"
@@ -31,12 +29,6 @@
 using namespace numbrook;
 
 namespace {
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-constexpr std::size_t kPadBudget = 32u << 10;
 
 void CheckReadsMatchTheWholeText(const MemoryPad& pad) {
   const CaretLines read = CaptureLines(pad);
@@ -53,33 +45,16 @@ void CheckReadsMatchTheWholeText(const MemoryPad& pad) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string input(reinterpret_cast<const char*>(data), size);
-  std::string preset;
-  std::size_t caret = 0;
-  bool raw = false;
-  if (!input.empty() && static_cast<unsigned char>(input[0]) == 0xFF) {
-    if (input.size() < 2) return 0;
-    const std::size_t end = input.find('\xFF', 2);
-    if (end == std::string::npos) return 0;
-    preset = input.substr(2, end - 2);
-    caret = static_cast<unsigned char>(input[1]) * (preset.size() + 1) / 256;
-    input = input.substr(end + 1);
-    raw = true;
-  }
-
-  std::vector<KeyStroke> strokes;
-  std::string error;
-  if (!ParseKeyScript(input, strokes, error)) return 0;
+  PadFuzzInput input;
+  if (!DecodePadFuzzInput(data, size, input)) return 0;
+  const std::vector<KeyStroke>& strokes = input.strokes;
 
   PadSession session;
   session.SetReport([](const std::string& kind, const std::string& message) {
     if (kind == "error") Check(message == "Failed to get data for 'FrmTop'");
   });
   session.Start();
-  if (raw) {
-    session.pad.SetText(preset);
-    session.pad.SetCaretPos(caret);
-  }
+  PresetPad(session, input);
   std::size_t scanned = 0;
   for (std::size_t i = 0; i < strokes.size() && scanned < kPadBudget; ++i) {
     if (!session.Stroke(strokes[i])) break;

@@ -35,6 +35,12 @@ trap nbw_cleanup EXIT
 trap 'exit 130' INT TERM
 
 nbw_log() { printf '%s\n' "$*"; }
+# Ends the run when the program under test has not been built.
+nbw_need_exe() {
+  [ -f "$nbw_exe" ] && return 0
+  nbw_log "no $nbw_exe"
+  exit 1
+}
 
 # nbw_check NAME ACTUAL EXPECTED: equality check, printed either way.
 nbw_check() {

@@ -14,6 +14,10 @@
 #include <cwchar>
 #include <string>
 
+#include "tests/win/Utf8File_win.h"
+
+using numbrook::ReadUtf8File;
+
 namespace {
 
 LRESULT CALLBACK PeerProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
@@ -28,19 +32,6 @@ LRESULT CALLBACK PeerProc(HWND hwnd, UINT msg, WPARAM w, LPARAM l) {
     case WM_DESTROY: PostQuitMessage(0); return 0;
   }
   return DefWindowProcW(hwnd, msg, w, l);
-}
-
-std::wstring ReadUtf8(const wchar_t* path) {
-  FILE* file = _wfopen(path, L"rb");
-  if (!file) return {};
-  std::string utf8;
-  char buffer[65536];
-  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, file)) > 0;) utf8.append(buffer, got);
-  fclose(file);
-  std::wstring wide(utf8.size() + 1, L'\0');
-  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                                           &wide[0], static_cast<int>(wide.size()))));
-  return wide;
 }
 
 }  // namespace
@@ -73,7 +64,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(CreateFontIndirectW(&font)), FALSE);
   }
   ShowWindow(hwnd, show);
-  if (edit) SetWindowTextW(edit, ReadUtf8(path.c_str()).c_str());
+  bool read = false;
+  if (edit) SetWindowTextW(edit, ReadUtf8File(path.c_str(), read).c_str());
   UpdateWindow(hwnd);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {

@@ -82,6 +82,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/win/Utf8File_win.h"
+
+using numbrook::ReadUtf8File;
+
 namespace {
 
 const wchar_t kFormClass[] = L"TCalcForm";
@@ -309,21 +313,6 @@ bool SetClipboardText(const std::wstring& text) {
   if (!set) GlobalFree(memory);  // the clipboard owns it only once set
   CloseClipboard();
   return set;
-}
-
-std::wstring ReadUtf8File(const wchar_t* path, bool& ok) {
-  ok = false;
-  FILE* file = _wfopen(path, L"rb");
-  if (!file) return {};
-  std::string utf8;
-  char buffer[65536];
-  for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, file)) > 0;) utf8.append(buffer, got);
-  fclose(file);
-  std::wstring wide(utf8.size(), L'\0');
-  wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                                           &wide[0], static_cast<int>(wide.size()))));
-  ok = true;
-  return wide;
 }
 
 // The live result's tooltip: the calculator process's one tooltip window.

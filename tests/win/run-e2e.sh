@@ -13,10 +13,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
-if [ ! -f "$nbw_exe" ]; then
-  nbw_log "no $nbw_exe"
-  exit 1
-fi
+nbw_need_exe
 artefacts="$nbw_build/artefacts"
 mkdir -p "$artefacts"
 pad_tool="${NUMBROOK_PAD_TOOL:-$nbw_build/host-tools/tools/numbrook-pad/numbrook-pad}"

@@ -11,10 +11,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
-if [ ! -f "$nbw_exe" ]; then
-  nbw_log "no $nbw_exe"
-  exit 1
-fi
+nbw_need_exe
 menu_probe="$nbw_build/tests/win/numbrook-menu-probe.exe"
 
 # Ctrl+Alt+N, Ctrl+Alt+M as the keyboard sends them to the program in front.

@@ -12,10 +12,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
-if [ ! -f "$nbw_exe" ]; then
-  nbw_log "no $nbw_exe"
-  exit 1
-fi
+nbw_need_exe
 shipped_exe=$nbw_exe
 artefacts="$nbw_build/artefacts"
 mkdir -p "$artefacts"

@@ -14,10 +14,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
-if [ ! -f "$nbw_exe" ]; then
-  nbw_log "no $nbw_exe"
-  exit 1
-fi
+nbw_need_exe
 brand="柚石文本计算器"
 
 ms_since() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }

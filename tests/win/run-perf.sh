@@ -20,10 +20,7 @@ target_ratio=1.5
 gross_ratio=4
 kept_gross_ratio=25
 
-if [ ! -f "$nbw_exe" ]; then
-  nbw_log "no $nbw_exe"
-  exit 1
-fi
+nbw_need_exe
 
 size=$(stat -c %s "$nbw_exe")
 nbw_log "numbrook.exe: $size bytes ($(( (size + 1023) / 1024 )) KB; limit $max_bytes, headroom $((max_bytes - size)))"
